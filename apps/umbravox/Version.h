@@ -1,0 +1,5 @@
+#pragma once
+
+namespace umbravox {
+[[nodiscard]] const char* Version();
+}  // namespace umbravox
