@@ -24,16 +24,25 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -42,7 +51,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.consoleEnabled && level >= s.consoleMinimum) {
         std::fprintf(stderr, "[%s] %s\n", std::string(LogLevelName(level)).c_str(), line.text.c_str());
     }
-    for (auto& [id, sink] : s.sinks) sink(line);
+    for (auto& [id, sink] : s.sinks)
+        sink(line);
 }
 
 int Log::AddSink(Sink sink) {
@@ -108,7 +118,9 @@ bool LogCapture::Contains(std::string_view fragment) const {
                        [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; });
 }
 
-bool LogCapture::Contains(LogLevel level, std::string_view fragment) const { return Count(level, fragment) > 0; }
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+    return Count(level, fragment) > 0;
+}
 
 int LogCapture::Count(LogLevel level, std::string_view fragment) const {
     std::lock_guard lock(mutex_);

@@ -24,7 +24,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Info(std::string_view text);
@@ -43,7 +43,7 @@ public:
 
 // Collects every line logged while it lives. Silences the console for its lifetime unless told not to.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool silenceConsole = true);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;  // on purpose: one capture, one sink
@@ -56,7 +56,7 @@ public:
     [[nodiscard]] int Count(LogLevel level, std::string_view fragment = {}) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
     int sinkId_ = 0;

@@ -109,17 +109,25 @@ Vec3 SafeNormalize(const Vec3& v) {
     return l < 1e-9f ? Vec3(0.f) : v / l;
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 
 float InverseLerp(float a, float b, float v) {
     if (std::abs(b - a) < 1e-12f) return 0.f;
     return Clamp01((v - a) / (b - a));
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
-bool Approximately(float a, float b, float epsilon) { return std::abs(a - b) <= epsilon; }
+bool Approximately(float a, float b, float epsilon) {
+    return std::abs(a - b) <= epsilon;
+}
 
-bool Approximately(const Vec3& a, const Vec3& b, float epsilon) { return glm::length(a - b) <= epsilon; }
+bool Approximately(const Vec3& a, const Vec3& b, float epsilon) {
+    return glm::length(a - b) <= epsilon;
+}
 
 }  // namespace engine::math

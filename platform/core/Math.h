@@ -21,16 +21,23 @@ namespace math {
 inline constexpr float kEpsilon = 1e-5f;
 inline constexpr float kInfinity = 1e30f;  // "no limit" for ray lengths and distances
 
-inline Vec3 Forward() { return {0.f, 0.f, 1.f}; }
-inline Vec3 Up() { return {0.f, 1.f, 0.f}; }
-inline Vec3 Right() { return {1.f, 0.f, 0.f}; }
+inline Vec3 Forward() {
+    return {0.f, 0.f, 1.f};
+}
+inline Vec3 Up() {
+    return {0.f, 1.f, 0.f};
+}
+inline Vec3 Right() {
+    return {1.f, 0.f, 0.f};
+}
 
-[[nodiscard]] Quat Euler(const Vec3& degrees);          // Z, then X, then Y
-[[nodiscard]] Vec3 EulerAngles(const Quat& rotation);   // each in [0, 360)
-[[nodiscard]] float NormalizeAngle(float degrees);      // to [0, 360)
-[[nodiscard]] float SignedAngle180(float degrees);      // to (-180, 180]
+[[nodiscard]] Quat Euler(const Vec3& degrees);         // Z, then X, then Y
+[[nodiscard]] Vec3 EulerAngles(const Quat& rotation);  // each in [0, 360)
+[[nodiscard]] float NormalizeAngle(float degrees);     // to [0, 360)
+[[nodiscard]] float SignedAngle180(float degrees);     // to (-180, 180]
 [[nodiscard]] Quat AngleAxis(float degrees, const Vec3& axis);
-// Rotation whose forward is `forward` and whose up is as close to `up` as possible. Identity for a zero forward.
+// Rotation whose forward is `forward` and whose up is as close to `up` as possible. Identity for a zero
+// forward.
 [[nodiscard]] Quat LookRotation(const Vec3& forward, const Vec3& up = Up());
 // Unsigned angle between two vectors in degrees, 0 when either is zero.
 [[nodiscard]] float Angle(const Vec3& from, const Vec3& to);
