@@ -66,7 +66,7 @@ bool Scheduler::HasAny(const Component& target) const {
 void Scheduler::RunDue() {
     const double now = world_.time().time;
     running_ = true;
-    while (!heap_.empty() && heap_.front().due <= now) {
+    while (!heap_.empty() && heap_.front().due <= now + kTimeTolerance) {
         std::pop_heap(heap_.begin(), heap_.end(), Later);
         Entry e = std::move(heap_.back());
         heap_.pop_back();

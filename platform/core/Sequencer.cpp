@@ -136,9 +136,9 @@ bool Sequencer::Due(const Entry& e, bool endOfFrame) const {
         case WaitKind::Frames:
             return true;
         case WaitKind::Seconds:
-            return t.time >= w.until;
+            return t.time + kTimeTolerance >= w.until;
         case WaitKind::Realtime:
-            return t.unscaledTime >= w.until;
+            return t.unscaledTime + kTimeTolerance >= w.until;
         case WaitKind::Condition:
             return w.condition ? w.condition() : true;
         case WaitKind::EndOfFrame:

@@ -3,6 +3,11 @@
 
 namespace engine {
 
+// Delays are floats and clocks doubles, so a delay of N frames' worth of time may fall a hair short of
+// the clock: due checks allow this much slack (s).
+inline constexpr double kTimeTolerance = 1e-6;
+
+
 struct Time {
     float deltaTime = 0.f;            // s, scaled; the fixed step inside fixed updates
     float unscaledDeltaTime = 0.f;    // s

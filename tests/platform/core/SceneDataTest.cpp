@@ -1,0 +1,189 @@
+// Scenes, templates, data assets and event lists read from JSON.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/DataError.h"
+#include "platform/core/EventList.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/TemplateRef.h"
+#include "tests/support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+enum class Mood { Calm, Angry };
+
+class Lamp : public Component {
+  public:
+    bool lit = false;
+    int count = 0;
+    float power = 1.f;
+    std::string label;
+    Vec3 offset{0.f};
+    Mood mood = Mood::Calm;
+    Ref<Object> target;
+    Ref<Lamp> partner;
+    EventList onLit;
+    std::vector<std::string> lastCalls;
+    void Light() {
+        lit = true;
+        onLit.Invoke();
+    }
+    void SetLabel(std::string text) { label = std::move(text); }
+    void Add(int n) { count += n; }
+    void Point(Object* o) { target = o; }
+};
+
+}  // namespace
+template <>
+struct EnumNames<Mood> {
+    static constexpr const char* names[] = {"Calm", "Angry"};
+};
+namespace {
+
+void Declare() {
+    UVX_ONCE({
+        DeclareComponent<Lamp>("Lamp")
+            .Field("lit", &Lamp::lit)
+            .Field("count", &Lamp::count)
+            .Field("power", &Lamp::power)
+            .Field("label", &Lamp::label)
+            .Field("offset", &Lamp::offset)
+            .Field("mood", &Lamp::mood)
+            .Field("target", &Lamp::target)
+            .Field("partner", &Lamp::partner)
+            .Field("onLit", &Lamp::onLit)
+            .Op("Light", &Lamp::Light)
+            .Op("SetLabel", &Lamp::SetLabel)
+            .Op("Add", &Lamp::Add)
+            .Op("Point", &Lamp::Point);
+    });
+}
+
+class SceneDataTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Declare(); }
+    testing::TestWorld tw;
+};
+
+TEST_F(SceneDataTest, FieldsReferencesAndEventListsAreBoundFromData) {
+    Scene& s = tw.LoadSceneText(R"({"objects": [
+        {"name": "Hall", "tag": "Room", "layer": 3, "position": [1, 2, 3], "rotation": [0, 90, 0],
+         "components": [{"type": "Lamp", "id": "hallLamp", "fields": {
+             "lit": false, "count": 2, "power": 0.5, "label": "hall", "offset": [0, 1, 0], "mood": "Angry",
+             "target": "/Hall/Bulb", "partner": "cellarLamp",
+             "onLit": [{"target": "cellar", "component": "Lamp", "op": "SetLabel", "arg": "woken"},
+                       {"target": "cellar", "component": "Lamp", "op": "Add", "arg": 5},
+                       {"target": "cellar", "component": "Lamp", "op": "Point", "arg": "/Hall/Bulb"}]}}],
+         "children": [{"name": "Bulb", "active": false}]},
+        {"name": "Cellar", "id": "cellar", "components": [{"type": "Lamp", "id": "cellarLamp"}]}
+    ]})");
+    EXPECT_EQ(s.Roots().size(), 2u);
+    Object* hall = tw->Find("Hall");
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->tag(), "Room");
+    EXPECT_EQ(hall->layer(), 3);
+    EXPECT_TRUE(math::Approximately(hall->Position(), Vec3(1, 2, 3)));
+    EXPECT_NEAR(math::EulerAngles(hall->Rotation()).y, 90.f, 1e-3f);
+    auto* lamp = hall->GetComponent<Lamp>();
+    EXPECT_EQ(lamp->count, 2);
+    EXPECT_FLOAT_EQ(lamp->power, 0.5f);
+    EXPECT_EQ(lamp->mood, Mood::Angry);
+    EXPECT_EQ(lamp->target.TryGet(), tw->Find("Hall/Bulb"));
+    auto* cellar = tw->Find("Cellar")->GetComponent<Lamp>();
+    EXPECT_EQ(lamp->partner.TryGet(), cellar);
+
+    lamp->Light();
+    EXPECT_EQ(cellar->label, "woken");
+    EXPECT_EQ(cellar->count, 5);
+    EXPECT_EQ(cellar->target.TryGet(), tw->Find("Hall/Bulb"));
+}
+
+TEST_F(SceneDataTest, BrokenScenesNameTheFileThePlaceAndTheFault) {
+    struct Case {
+        const char* json;
+        const char* expected;  // a fragment of the error text
+    };
+    const Case cases[] = {
+        {R"({"objects": [ {"name": "A", )", "Bad.json: "},
+        {R"({"objects": [{"components": []}]})", "at /objects/0: an object needs a \"name\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "at /objects/0/components/0/type: unknown component type 'Nope'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"colour": 1}}]}]})",
+         "Lamp has no field 'colour'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"count": "two"}}]}]})",
+         "at /objects/0/components/0/fields/count: "},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"target": "ghost"}}]}]})",
+         "unknown object 'ghost'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"onLit": [
+            {"target": "/A", "component": "Lamp", "op": "Explode"}]}}]}]})",
+         "Lamp has no operation 'Explode'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"onLit": [
+            {"target": "/A", "component": "Lamp", "op": "Add", "arg": "x"}]}}]}]})",
+         "Add takes a whole number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"onLit": [
+            {"target": "/B", "component": "Lamp", "op": "Light"}]}}]}, {"name": "B"}]})",
+         "'B' has no Lamp"},
+        {R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
+         "the id 'x' is declared twice"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"mood": "Sad"}}]}]})",
+         "Sad"},
+        {R"({"objects": [{"name": "A", "template": "nowhere/Missing"}]})", "nowhere/Missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            (void)tw.data().ReadSceneText(c.json, "Bad.json", "Bad");
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_EQ(e.File(), "Bad.json");
+        }
+    }
+    EXPECT_EQ(tw->Scenes().size(), 0u) << "a broken scene added nothing";
+}
+
+TEST_F(SceneDataTest, TemplatesAreDeepCopiesWhoseInnerReferencesPointIntoTheCopy) {
+    tw.data().AddTemplateText("props/Lantern", R"({"name": "Lantern", "components": [
+        {"type": "Lamp", "fields": {"count": 7, "target": "/Lantern/Wick", "onLit": [
+            {"target": "/Lantern/Wick", "component": "Lamp", "op": "Add", "arg": 1}]}}],
+        "children": [{"name": "Wick", "components": [{"type": "Lamp"}]}]})");
+    tw.LoadSceneText(R"({"objects": [{"name": "Room"}]})");
+    TemplateRef lantern("props/Lantern", tw.data().LoadTemplate("props/Lantern"));
+    Object* a = tw->Instantiate(lantern);
+    Object* b = tw->Instantiate(lantern, Vec3(0, 0, 5), Quat(1, 0, 0, 0), tw->Find("Room"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    auto* la = a->GetComponent<Lamp>();
+    auto* lb = b->GetComponent<Lamp>();
+    EXPECT_EQ(la->count, 7);
+    EXPECT_EQ(la->target.TryGet(), a->FindChild("Wick"));
+    EXPECT_EQ(lb->target.TryGet(), b->FindChild("Wick"));
+    la->count = 1;
+    EXPECT_EQ(lb->count, 7) << "copies share no state";
+    lb->Light();
+    EXPECT_EQ(b->FindChild("Wick")->GetComponent<Lamp>()->count, 1);
+    EXPECT_EQ(a->FindChild("Wick")->GetComponent<Lamp>()->count, 0);
+    EXPECT_EQ(b->Parent(), tw->Find("Room"));
+    EXPECT_TRUE(math::Approximately(b->Position(), Vec3(0, 0, 5)));
+}
+
+TEST_F(SceneDataTest, AnEventCallToAnObjectDestroyedSinceIsLoggedAndTheRestStillRun) {
+    tw.LoadSceneText(R"({"objects": [
+        {"name": "A", "components": [{"type": "Lamp", "fields": {"onLit": [
+            {"target": "/Gone", "component": "Lamp", "op": "Add", "arg": 1},
+            {"target": "/B", "component": "Lamp", "op": "Add", "arg": 2}]}}]},
+        {"name": "B", "components": [{"type": "Lamp"}]},
+        {"name": "Gone", "components": [{"type": "Lamp"}]}]})");
+    tw->Destroy(tw->Find("Gone"));
+    tw.Step();
+    tw.ExpectError("destroyed");
+    tw->Find("A")->GetComponent<Lamp>()->Light();
+    EXPECT_EQ(tw->Find("B")->GetComponent<Lamp>()->count, 2);
+    EXPECT_EQ(tw.log().Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace engine
