@@ -13,9 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/System.h"
+
 namespace engine {
 
-class Localization {
+class Localization : public System {
   public:
     // Reads every table in the folder. Throws DataError naming a broken file.
     void LoadFolder(const std::filesystem::path& folder);

@@ -16,9 +16,11 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/core/System.h"
+
 namespace engine {
 
-class Preferences {
+class Preferences : public System {
   public:
     using Entry = std::variant<int, float, std::string>;
     using Observer =

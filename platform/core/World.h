@@ -31,6 +31,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/System.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -53,12 +54,6 @@ enum class Phase {
     Visibility,
     FrameEnd,
     Count
-};
-
-// An engine service that lives as long as the world.
-class System {
-  public:
-    virtual ~System() = default;
 };
 
 class World {
