@@ -1,0 +1,94 @@
+#pragma once
+// The HUD kind with the reticle, the interaction label under it and the three phone hints (interact, throw,
+// leave the hiding place).
+//
+// - Hidden while the interaction manager is suspended, during docking transitions and with `HUDEnabled` off;
+//   while hidden it stays hidden for the whole frame, whatever the record says.
+// - Reticle, label and hints follow the held type by focused type tables; hint texts go out through the
+//   distribution chosen by `interaccionNumero`.
+
+#include <string>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "ui/OrvHud.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace umbravox {
+
+class UIHint;
+
+class DefaultHUD : public OrvHud {
+  public:
+    bool HUDEnabled = true;  // section switches
+    bool reticleEnabled = true;
+    bool interactionTextEnabled = true;
+    bool controlHintUIEnabled = true;
+    bool notificationUIEnabled = true;
+    std::string inactiveReticle;  // sprite names of the reticle looks
+    std::string activeReticle;
+    std::string unavailableReticle;
+    engine::Ref<engine::Image> reticle;          // child "Reticle"
+    engine::Ref<engine::Text> interactionLabel;  // child "InteractionTextLabel"
+    engine::Vec3 interactionLabelTargetScale{0.f};
+    engine::Vec3 interactionLabelLargestScale{1.2f};  // set at set-up
+    engine::Vec3 interactionLabelSmallestScale{0.f};  // set at set-up
+    float interactionLabelScaleChangeFactor = 24.f;   // = 24 per second
+    engine::Ref<engine::Text> notificationLabel;      // child "NotificationLabel"
+    engine::Vec3 notificationLabelLargestScale{1.3f};
+    engine::Vec3 notificationLabelSmallestScale{0.9f};
+    bool fadingNotificationText = true;
+    engine::Color defaultNotificationColor{1.f};  // from the label at set-up
+    engine::Color notificationFadeColor{0.f};     // the same with alpha 0
+    std::string TipActivarText;                   // localized at set-up
+    std::string TipCogerText;
+    std::string TipDosManosYaText;
+    std::string TipDevolverText;
+    std::string TipExaminarText;
+    std::string TipTirarText;
+    std::string TipAcercarText;
+    std::string activateTwoHandsHint;
+    std::string TipLeerText;
+    std::string TipDosManosText;
+    std::string TipInventarioText;
+    std::string TipAlmacenarText;
+    std::string notAllowedPick;
+    engine::Ref<UIHint> interactHint;  // the three live hints, chosen at set-up
+    engine::Ref<UIHint> dropitemHint;
+    engine::Ref<UIHint> unDockHint;
+    engine::Ref<UIHint> interactHintPc;  // desktop and phone variants (scene)
+    engine::Ref<UIHint> interactHintMv;
+    engine::Ref<UIHint> dropitemHintPc;
+    engine::Ref<UIHint> dropitemHintMv;
+    engine::Ref<UIHint> unDockHintPc;
+    engine::Ref<UIHint> unDockHintMv;
+    int interaccionNumero = 0;             // which hints receive the action text
+    bool manuallyHidingInterface = false;  // the interaction manager is suspended
+
+    void OnUpdate() override;
+    void initialize() override;
+    void updateHUD() override;
+    void InteractionStateChangeTo(InteractionManagerScript::eInteractionState state) override;
+    void hideAllUI();
+
+  private:
+    void ActivateReticle(const std::string& label, const std::string& extra);
+    void DeactivateReticle();
+    void ShowReticle();
+    void HideReticle();
+    void setMouseHints(const std::string& text);
+    void UpdateHeldItem();
+    void UpdateHeldPickup();
+    void UpdateEmptyHand();
+    void SetHintVisible(const engine::Ref<UIHint>& hint, bool visible);
+    void SetHintText(const engine::Ref<UIHint>& hint, const std::string& text);
+    void SetReticleSprite(const std::string& sprite);
+
+    bool hiddenThisFrame_ = false;  // hide all ran this frame: nothing may show a hint again
+};
+
+}  // namespace umbravox

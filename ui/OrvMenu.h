@@ -1,0 +1,27 @@
+#pragma once
+// The base of the in-game menus. Only what the interaction manager needs is here; the game's menu kind and
+// its widgets come with the menu screens.
+//
+// - Exactly one menu for the whole run (`Instance`); it survives scene loads.
+// - The interaction manager opens and closes it (activateMenu, deactivateMenu) and owns the time scale and
+//   the player freeze; a menu only shows and hides itself. The base versions only warn.
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+namespace umbravox {
+
+class OrvMenu : public engine::Component {
+  public:
+    static inline engine::Ref<OrvMenu> Instance;  // set at creation
+
+    bool menuActive = false;  // the menu shows
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    virtual void SacaNotasAntes();
+    virtual void activateMenu();
+    virtual void deactivateMenu();
+};
+
+}  // namespace umbravox
