@@ -1,8 +1,5 @@
-#include <cstdio>
+#include "apps/umbravox/App.h"
 
-#include "apps/umbravox/Version.h"
-
-int main() {
-    std::printf("umbravox %s\n", umbravox::Version());
-    return 0;
+int main(int argc, char** argv) {
+    return umbravox::app::Main(argc, argv);
 }

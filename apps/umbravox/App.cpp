@@ -1,0 +1,116 @@
+#include "apps/umbravox/App.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+
+#include "apps/umbravox/RunOptions.h"
+#include "apps/umbravox/Script.h"
+#include "apps/umbravox/ScriptRunner.h"
+#include "apps/umbravox/Session.h"
+#include "apps/umbravox/Version.h"
+#include "platform/core/DataError.h"
+
+namespace umbravox::app {
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kExpectationFailed = 1;
+constexpr int kBadInput = 2;
+
+const char* kTranscriptHelp =
+    "Transcript: one event a line, 't=<game seconds> f=<frame> <kind> <details>'. Kinds: run, script, "
+    "log.info, log.warning, log.error, text, show, hide, sound, music, scene, pref, ads, timescale, state, "
+    "print, expect. See docs/transcript.md.";
+
+int RunSession(const RunOptions& options) {
+    try {
+        std::optional<Script> script;
+        if (!options.script.empty()) script = Script::Load(options.script);
+        Session session(options);
+        session.Start();
+        int status = kOk;
+        if (script) {
+            ScriptRunner runner(session, *script);
+            status = runner.Run();
+        } else {
+            session.StepFrames(session.FramesFor(options.seconds));
+        }
+        session.transcript().Emit("run", status == kOk ? "end" : "end with failed expectations");
+        return status;
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "umbravox: bad script line: %s\n", e.what());
+    } catch (const engine::DataError& e) {
+        std::fprintf(stderr, "umbravox: bad data: %s\n", e.what());
+    }
+    return kBadInput;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    CLI::App app{std::string("umbravox ") + Version() + ": a first-person horror adventure on a night train"};
+    app.require_subcommand(0, 1);
+    app.set_version_flag("--version", Version());
+    app.footer("Run 'umbravox run --help' for the headless session, its script language and its transcript.");
+
+    RunOptions options;
+    CLI::App* run = app.add_subcommand("run",
+                                       "Play a headless session: load the data, run frames at a fixed "
+                                       "frame time, feed input from a script, print a transcript.");
+    std::string dataDir, script, prefs, transcript;
+    std::uint64_t seed = 0;
+    run->add_option("--data", dataDir, "Data folder (default: $UVX_DATA_DIR, ./data, then the built-in one)");
+    run->add_option("--scene", options.scene, "Scene to start (default: the project's first scene)");
+    run->add_option("--script", script, "Script to play; the run ends when it ends")
+        ->check(CLI::ExistingFile);
+    run->add_option("--seconds", options.seconds, "Game seconds to run without a script")
+        ->default_val(60)
+        ->check(CLI::NonNegativeNumber);
+    run->add_option("--fps", options.fps, "Frames per game second")
+        ->default_val(60)
+        ->check(CLI::Range(1, 1000));
+    auto* seedOpt = run->add_option("--seed", seed, "Seed of the random source (default: fresh, printed)");
+    run->add_option("--prefs", prefs, "Preference file to use instead of the user's");
+    run->add_option("--lang", options.language, "Language by name or code (English, en, Spanish, es)");
+    run->add_option("--transcript", transcript, "Also write the transcript to this file");
+    run->add_flag("--quiet", options.quiet, "Do not print the transcript");
+    run->footer(
+        std::string("Script commands (one a line, # starts a comment, \"quoted strings\"):\n") +
+        ScriptReference() +
+        "  OBJECT is a path of names from a root (Player/Eyes) or * for the one object carrying COMPONENT;\n"
+        "  COMPONENT '.' means the object itself (active, layer, position); FIELD may be dotted "
+        "(dias.text).\n  OP is one of == != < <= > >= contains.\n\n" +
+        kTranscriptHelp +
+        "\n\nExit status: 0 done and every expectation held, 1 an expectation failed, 2 a bad command "
+        "line, script or data file.\n");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kBadInput;
+    }
+    if (!run->parsed()) {
+        std::printf("%s", app.help().c_str());
+        return kBadInput;
+    }
+    options.dataDir = dataDir;
+    options.script = script;
+    options.prefs = prefs;
+    options.transcript = transcript;
+    if (seedOpt->count() > 0) options.seed = seed;
+    try {
+        return RunSession(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "umbravox: %s\n", e.what());
+        return kBadInput;
+    }
+    (void)kExpectationFailed;
+}
+
+}  // namespace umbravox::app

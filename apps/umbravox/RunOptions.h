@@ -1,0 +1,24 @@
+#pragma once
+// What `umbravox run` was asked to do.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace umbravox::app {
+
+struct RunOptions {
+    std::filesystem::path dataDir;      // data/ folder; empty: $UVX_DATA_DIR, ./data, then the built-in one
+    std::string scene;                  // empty: the project's first scene
+    std::filesystem::path script;       // empty: run for `seconds`
+    double seconds = 60.0;              // game seconds to run without a script
+    int fps = 60;                       // frames per game second
+    std::optional<std::uint64_t> seed;  // fresh when absent
+    std::filesystem::path prefs;        // empty: the user's preference file
+    std::string language;               // name or code; empty: the stored or project default
+    std::filesystem::path transcript;   // also write the transcript here
+    bool quiet = false;                 // no transcript on standard output
+};
+
+}  // namespace umbravox::app

@@ -1,0 +1,67 @@
+#pragma once
+// One headless game session: the world, its data, the engine systems and the game types, stepped at a
+// fixed frame time, with everything that happens written to the transcript.
+//
+// - Construction reads the data folder and the preferences; a broken data file throws engine::DataError.
+// - Start() loads the first scene; Step() runs one frame of 1/fps s.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "apps/umbravox/RunOptions.h"
+#include "apps/umbravox/Transcript.h"
+
+namespace engine {
+class World;
+class DataStore;
+class Preferences;
+class Localization;
+}  // namespace engine
+
+namespace umbravox::app {
+
+class SessionWatchers;
+class InputDriver;
+
+class Session {
+  public:
+    explicit Session(const RunOptions& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Loads the scene the options name, or the project's first scene. Throws engine::DataError.
+    void Start();
+    void Step();
+    void StepFrames(long long frames);
+    // Whole frames covering `seconds` of game time at the session's frame rate.
+    [[nodiscard]] long long FramesFor(double seconds) const;
+
+    [[nodiscard]] engine::World& world() { return *world_; }
+    [[nodiscard]] Transcript& transcript() { return *transcript_; }
+    [[nodiscard]] engine::Preferences& preferences();
+    [[nodiscard]] InputDriver& input() { return *input_; }
+    [[nodiscard]] std::uint64_t seed() const { return seed_; }
+    [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
+    [[nodiscard]] float frameTime() const { return frameTime_; }
+    [[nodiscard]] bool QuitRequested() const;
+
+    // Where data lives when --data is not given: $UVX_DATA_DIR, ./data, then the folder built in.
+    [[nodiscard]] static std::filesystem::path DefaultDataDir();
+
+  private:
+    RunOptions options_;
+    std::filesystem::path dataDir_;
+    std::uint64_t seed_ = 0;
+    float frameTime_ = 1.f / 60.f;
+    std::unique_ptr<Transcript> transcript_;
+    std::unique_ptr<engine::World> world_;
+    std::shared_ptr<engine::DataStore> data_;
+    std::unique_ptr<SessionWatchers> watchers_;
+    std::unique_ptr<InputDriver> input_;
+    int logSink_ = 0;
+};
+
+}  // namespace umbravox::app

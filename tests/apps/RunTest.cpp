@@ -1,0 +1,193 @@
+// Whole runs of the program on a small fixture: exit status, transcripts, reproducibility.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/umbravox/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
+
+namespace umbravox::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptProbe : public engine::Component {
+  public:
+    std::string label;
+    int count = 0;
+    engine::Ref<ScriptProbe> partner;
+    void SetLabel(std::string text) { label = std::move(text); }
+    void Bump() { ++count; }
+    void Shout() { engine::Log::Warning("ScriptProbe: " + label); }
+    void PokePartner() { partner->count += 10; }
+};
+
+class RunTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static bool declared = [] {
+            engine::DeclareComponent<ScriptProbe>("ScriptProbe")
+                .Field("label", &ScriptProbe::label)
+                .Field("count", &ScriptProbe::count)
+                .Field("partner", &ScriptProbe::partner)
+                .Op("SetLabel", &ScriptProbe::SetLabel)
+                .Op("Bump", &ScriptProbe::Bump)
+                .Op("Shout", &ScriptProbe::Shout)
+                .Op("PokePartner", &ScriptProbe::PokePartner);
+            return true;
+        }();
+        (void)declared;
+    }
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("uvx-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs `umbravox run` on the fixture with `script`; the transcript lands in `transcript`.
+    int Run(const std::string& script, std::vector<std::string> extra = {}) {
+        fs::path scriptFile = dir / "script.txt";
+        std::ofstream(scriptFile) << script;
+        std::vector<std::string> args = {"umbravox",
+                                         "run",
+                                         "--data",
+                                         UVX_TEST_FIXTURES_DIR "/apps",
+                                         "--script",
+                                         scriptFile.string(),
+                                         "--prefs",
+                                         (dir / "prefs.json").string(),
+                                         "--transcript",
+                                         (dir / "t.txt").string(),
+                                         "--quiet",
+                                         "--seed",
+                                         "7"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        ::testing::internal::CaptureStderr();
+        int status = Main(static_cast<int>(argv.size()), argv.data());
+        errors = ::testing::internal::GetCapturedStderr();
+        std::ifstream in(dir / "t.txt");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        transcript = ss.str();
+        return status;
+    }
+
+    fs::path dir;
+    std::string transcript;
+    std::string errors;
+};
+
+TEST_F(RunTest, EveryCommandLandsAndTheTranscriptReadsAsTheStory) {
+    int status = Run(R"(wait 0.05
+call Panel ScriptProbe SetLabel "new text"
+call Panel ScriptProbe Shout
+print Panel ScriptProbe partner.label
+call Panel ScriptProbe PokePartner
+pref Dificil 2
+frames 2
+timescale 0
+expect Lamp ScriptProbe count == 10
+expect Panel ScriptProbe partner.count >= 10
+expect Panel/Knob . position == (1, 2, 3)
+expect Lamp . layer == 4
+expect-log "ScriptProbe: new text"
+expect-no-log "nothing like this"
+expect-event pref Dificil
+expect-pref Dificil == 2
+)");
+    EXPECT_EQ(status, 0) << errors << transcript;
+    EXPECT_EQ(transcript,
+              "t=0.000 f=0 run start seed=7 scene=Small fps=60\n"
+              "t=0.000 f=0 scene requested Small\n"
+              "t=0.000 f=0 scene loaded Small\n"
+              "t=0.000 f=0 script 1: wait 0.05\n"
+              "t=0.050 f=3 script 2: call Panel ScriptProbe SetLabel \"new text\"\n"
+              "t=0.050 f=3 script 3: call Panel ScriptProbe Shout\n"
+              "t=0.050 f=3 log.warning ScriptProbe: new text\n"
+              "t=0.050 f=3 script 4: print Panel ScriptProbe partner.label\n"
+              "t=0.050 f=3 print Panel ScriptProbe partner.label = lamp\n"
+              "t=0.050 f=3 script 5: call Panel ScriptProbe PokePartner\n"
+              "t=0.050 f=3 script 6: pref Dificil 2\n"
+              "t=0.050 f=3 pref set Dificil 2\n"
+              "t=0.050 f=3 script 7: frames 2\n"
+              "t=0.083 f=5 script 8: timescale 0\n"
+              "t=0.083 f=5 timescale 0\n"
+              "t=0.083 f=5 script 9: expect Lamp ScriptProbe count == 10\n"
+              "t=0.083 f=5 script 10: expect Panel ScriptProbe partner.count >= 10\n"
+              "t=0.083 f=5 script 11: expect Panel/Knob . position == (1, 2, 3)\n"
+              "t=0.083 f=5 script 12: expect Lamp . layer == 4\n"
+              "t=0.083 f=5 script 13: expect-log \"ScriptProbe: new text\"\n"
+              "t=0.083 f=5 script 14: expect-no-log \"nothing like this\"\n"
+              "t=0.083 f=5 script 15: expect-event pref Dificil\n"
+              "t=0.083 f=5 script 16: expect-pref Dificil == 2\n"
+              "t=0.083 f=5 run end\n");
+}
+
+TEST_F(RunTest, AFailedExpectationGivesOneAndNamesTheLineExpectedAndFound) {
+    int status = Run("wait 0.1\nexpect Panel ScriptProbe label == goodbye\nexpect Lamp . layer == 4\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(errors.find("script.txt:2: expected Panel ScriptProbe label == goodbye, found hello"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(transcript.find("expect failed"), std::string::npos);
+    EXPECT_NE(transcript.find("run end with failed expectations"), std::string::npos) << "the run went on";
+}
+
+TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
+    struct Case {
+        const char* script;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"wait 0.1\ncall Nobody ScriptProbe Bump\n", "script.txt:2: no object 'Nobody'"},
+        {"call Panel Nothing Bump\n", "unknown component type 'Nothing'"},
+        {"call Panel ScriptProbe Dance\n", "ScriptProbe has no operation 'Dance'"},
+        {"call Panel ScriptProbe SetLabel\n", "SetLabel takes"},
+        {"call * ScriptProbe Bump\n", "2 objects carry a ScriptProbe"},
+        {"set Panel ScriptProbe count lots\n", "ScriptProbe.count"},
+        {"print Panel ScriptProbe colour\n", "ScriptProbe has no field 'colour'"},
+        {"wait x\n", "script.txt:1: expected a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(Run(c.script), 2);
+        EXPECT_NE(errors.find(c.fault), std::string::npos) << errors;
+    }
+}
+
+TEST_F(RunTest, TwoRunsWithTheSameSeedAndScriptGiveTheSameTranscript) {
+    const char* script = "wait 0.5\ncall Lamp ScriptProbe Bump\nwait 0.5\n";
+    ASSERT_EQ(Run(script), 0) << errors;
+    std::string first = transcript;
+    ASSERT_EQ(Run(script), 0) << errors;
+    EXPECT_EQ(first, transcript);
+}
+
+TEST_F(RunTest, BadCommandLinesAndDataGiveTwo) {
+    std::vector<std::string> args = {"umbravox", "run", "--fps", "0"};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Main(static_cast<int>(argv.size()), argv.data()), 2);
+    (void)::testing::internal::GetCapturedStdout();
+    (void)::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(Run("wait 0.1\n", {"--scene", "Nowhere"}), 2);
+    EXPECT_NE(errors.find("Nowhere"), std::string::npos) << errors;
+}
+
+}  // namespace
+}  // namespace umbravox::app

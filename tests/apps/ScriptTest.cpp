@@ -1,0 +1,80 @@
+// The script language: what parses, what is refused, and the line an error names.
+
+#include "apps/umbravox/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace umbravox::app {
+namespace {
+
+TEST(ScriptTest, GoodLinesParseIntoVerbAndWords) {
+    Script s = Script::Parse(R"(# a comment line
+
+wait 1.5
+frames 3   # trailing comment
+tap Interact
+axis Horizontal -0.5
+call Player/Eyes Lamp SetLabel "two words"
+set * Lamp label "say \"hi\""
+expect Panel . position == (1, 2, 3)
+expect Panel Lamp label contains "#not a comment"
+expect-event sound PuzzleOK
+pref Dificil 2
+expect-pref volumen >= 0.5
+timescale 0
+)",
+                             "s.txt");
+    const auto& c = s.Commands();
+    ASSERT_EQ(c.size(), 12u);
+    EXPECT_EQ(c[0].verb, "wait");
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].text, "frames 3");
+    EXPECT_EQ(c[4].args, (std::vector<std::string>{"Player/Eyes", "Lamp", "SetLabel", "two words"}));
+    EXPECT_EQ(c[5].args.back(), "say \"hi\"");
+    EXPECT_EQ(c[6].args.back(), "(1, 2, 3)");
+    EXPECT_EQ(c[7].args.back(), "#not a comment");
+}
+
+TEST(ScriptTest, BadLinesNameTheFileTheLineAndTheFault) {
+    struct Case {
+        const char* line;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"wait", "'wait' takes: wait S"},
+        {"wait soon", "expected a number, found 'soon'"},
+        {"wait -1", "needs a value of 0 or more"},
+        {"frames 1.5", "expected a whole number"},
+        {"frames -2", "expected a whole number"},
+        {"tap", "'tap' takes"},
+        {"axis Horizontal", "'axis' takes"},
+        {"call A B", "'call' takes"},
+        {"call A B C D E", "'call' takes"},
+        {"expect A B c =~ 3", "expected one of == != < <= > >= contains, found '=~'"},
+        {"expect A B c ==", "'expect' takes"},
+        {"set A B c \"open", "a quoted string is not closed"},
+        {"expect A . position == (1, 2", "a '(' is not closed"},
+        {"click now", "'click' takes"},
+        {"expect-pref K is 3", "expected one of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        try {
+            (void)Script::Parse(std::string("wait 1\n\n") + c.line + "\n", "bad.txt");
+            ADD_FAILURE() << "parsed";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.Line(), 3);
+            std::string what = e.what();
+            EXPECT_EQ(what.rfind("bad.txt:3: ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.fault), std::string::npos) << what;
+        }
+    }
+}
+
+TEST(ScriptTest, AMissingFileIsAScriptError) {
+    EXPECT_THROW((void)Script::Load("/nonexistent/script.txt"), ScriptError);
+}
+
+}  // namespace
+}  // namespace umbravox::app
