@@ -7,6 +7,7 @@
 // - Calls of a destroyed component are dropped; disabling or deactivating keeps them.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,12 +36,11 @@ class Scheduler {
     [[nodiscard]] bool IsScheduled(const Component& target, std::string_view name) const;
     [[nodiscard]] bool HasAny(const Component& target) const;
     void RunDue();
-    [[nodiscard]] std::size_t Pending() const { return heap_.size() + deferred_.size(); }
+    [[nodiscard]] std::size_t Pending() const { return live_; }
 
   private:
+    // Entries stay put in a pool (calls may schedule more while one runs); the heap orders small keys.
     struct Entry {
-        double due = 0.0;
-        std::uint64_t seq = 0;
         Component* target = nullptr;
         std::shared_ptr<internal::Lifeline> life;
         std::string name;
@@ -48,20 +48,29 @@ class Scheduler {
         std::function<void()> fn;
         float rate = -1.f;
         bool cancelled = false;
+        bool inUse = false;
     };
-    static bool Later(const Entry& a, const Entry& b) {
-        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
-    void Push(Entry e);
+    struct Key {
+        double due = 0.0;
+        std::uint64_t seq = 0;
+        std::uint32_t slot = 0;
+    };
+    static bool Later(const Key& a, const Key& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    void Push(Key key);
+    void Release(std::uint32_t slot);
     template <class F>
     void ForEachOf(const Component& target, F&& f);
+    template <class F>
+    [[nodiscard]] bool AnyOf(F&& f) const;
 
     World& world_;
-    std::vector<Entry> heap_;      // min-heap by (due, seq)
-    std::vector<Entry> deferred_;  // scheduled while RunDue runs: enter the heap after it
+    std::deque<Entry> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<Key> heap_;      // min-heap by (due, seq)
+    std::vector<Key> deferred_;  // scheduled while RunDue runs: enter the heap after it
     bool running_ = false;
-    Entry* current_ = nullptr;  // the call running now
     std::uint64_t lastSeq_ = 0;
+    std::size_t live_ = 0;
 };
 
 }  // namespace engine::internal

@@ -1,5 +1,7 @@
 #include "platform/core/Value.h"
 
+#include <initializer_list>
+
 #include <cmath>
 #include <cstdio>
 
@@ -57,19 +59,24 @@ std::string Value::ToString() const {
         std::string operator()(int i) const { return std::to_string(i); }
         std::string operator()(float f) const { return FormatFloat(f); }
         std::string operator()(const std::string& s) const { return s; }
-        std::string operator()(const Vec2& v) const {
-            return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ")";
-        }
-        std::string operator()(const Vec3& v) const {
-            return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ")";
-        }
-        std::string operator()(const Vec4& v) const {
-            return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ", " +
-                   FormatFloat(v.w) + ")";
-        }
+        std::string operator()(const Vec2& v) const { return Join({v.x, v.y}); }
+        std::string operator()(const Vec3& v) const { return Join({v.x, v.y, v.z}); }
+        std::string operator()(const Vec4& v) const { return Join({v.x, v.y, v.z, v.w}); }
         std::string operator()(const Quat& q) const {
             Vec3 e = math::EulerAngles(q);
-            return "(" + FormatFloat(e.x) + ", " + FormatFloat(e.y) + ", " + FormatFloat(e.z) + ")";
+            return Join({e.x, e.y, e.z});
+        }
+        // Appending piece by piece: "(" + std::string trips a false -Wrestrict in GCC 12 at -O2.
+        static std::string Join(std::initializer_list<float> parts) {
+            std::string out(1, '(');
+            bool first = true;
+            for (float p : parts) {
+                if (!first) out.append(", ");
+                out.append(FormatFloat(p));
+                first = false;
+            }
+            out.push_back(')');
+            return out;
         }
         std::string operator()(Object* o) const { return o != nullptr ? o->name() : "null"; }
         std::string operator()(Component* c) const {
