@@ -1,0 +1,245 @@
+#include "core/CoreTypes.h"
+
+#include "audio/AudioTypes.h"
+#include "audio/ItemStatusField.h"
+#include "audio/itemStatus.h"
+#include "core/BandasCine.h"
+#include "core/GameGestor.h"
+#include "core/GestorCabinas.h"
+#include "core/GestorCutScn.h"
+#include "core/GestorVagon.h"
+#include "core/LoadLevelScript.h"
+#include "core/OrvCore.h"
+#include "core/OrvEventSystem.h"
+#include "core/OrvPlayer.h"
+#include "core/PlayerStart.h"
+#include "interaction/OrvInteraccionActivar.h"
+#include "platform/core/Reflect.h"
+#include "player/CamController.h"
+#include "player/TouchActions.h"
+#include "services/AdsGestion.h"
+#include "services/CustomAnalytics.h"
+#include "services/ServicesTypes.h"
+#include "settings/MenuHUD.h"
+#include "settings/SettingsTypes.h"
+#include "ui/OrvHud.h"
+
+namespace umbravox {
+
+namespace {
+
+void DeclareGameGestor() {
+    using G = GameGestor;
+    engine::DeclareComponent<G>("GameGestor")
+        .Field("misAds", &G::misAds)
+        .Field("dificil", &G::dificil)
+        .Field("mCamCtrl", &G::mCamCtrl)
+        .Field("myTouchHud", &G::myTouchHud)
+        .Field("myMenu", &G::myMenu)
+        .Field("CVControles", &G::CVControles)
+        .Field("CVMenu", &G::CVMenu)
+        .Field("mAnalytic", &G::mAnalytic)
+        .Field("partida", &G::partida)
+        .Field("vidas", &G::vidas)
+        .Field("capitulo", &G::capitulo)
+        .Field("enCinematica", &G::enCinematica)
+        .Field("mostrarCursor", &G::mostrarCursor)
+        .Field("quiereNiebla", &G::quiereNiebla)
+        .Field("kilodestination", &G::kilodestination)
+        .Field("textPatrol", &G::textPatrol)
+        .Field("textPatroltime", &G::textPatroltime)
+        .Field("textCitizen", &G::textCitizen)
+        .Field("myLord", &G::myLord)
+        .Field("notas", &G::notas)
+        .Field("stepChapter", &G::stepChapter)
+        .Field("cvPistas", &G::cvPistas)
+        .Field("scrollRect", &G::scrollRect)
+        .Field("myLetterBoxCanvas", &G::myLetterBoxCanvas)
+        .Field("myCutScene", &G::myCutScene)
+        .Field("safeBox", &G::safeBox)
+        .Op("SacaTexto", &G::SacaTexto)
+        .Op("SacaTextoM1", &G::SacaTextoM1)
+        .Op("SacaTextoLimpio", &G::SacaTextoLimpio)
+        .Op("TimeKO", &G::TimeKO)
+        .Op("SacaTextoLimpioBajo", &G::SacaTextoLimpioBajo)
+        .Op("SacaTextoLimpioBajoAuto", &G::SacaTextoLimpioBajoAuto)
+        .Op("LimpiaPistas", &G::LimpiaPistas)
+        .Op("LimpiaPistas2", &G::LimpiaPistas2)
+        .Op("CVControlMenu", &G::CVControlMenu)
+        .Op("LookAndMove", &G::LookAndMove)
+        .Op("PrevioPickup", &G::PrevioPickup)
+        .Op("PrevioCutscene", &G::PrevioCutscene)
+        .Op("EndCutScene", &G::EndCutScene)
+        .Op("IniciCutScn", &G::IniciCutScn)
+        .Op("SecureEndTuto", &G::SecureEndTuto)
+        .Op("FinCutScene", &G::FinCutScene)
+        .Op("NotasCogida", &G::NotasCogida)
+        .Op("MenuBotonesRemove", &G::MenuBotonesRemove)
+        .Op("UsandoCamara", &G::UsandoCamara)
+        .Op("MuertoQuitaControl", &G::MuertoQuitaControl)
+        .Op("Muerto", &G::Muerto)
+        .Op("ASkContinue", &G::ASkContinue)
+        .Op("SiQuiereVideo", &G::SiQuiereVideo)
+        .Op("ContinuaVida", &G::ContinuaVida)
+        .Op("NoQuiereVideo", &G::NoQuiereVideo)
+        .Op("GameOver", &G::GameOver)
+        .Op("ActGameOver", &G::ActGameOver)
+        .Op("SigueVideo", &G::SigueVideo)
+        .Op("After1Sec", &G::After1Sec)
+        .Op("ToMenu", &G::ToMenu)
+        .Op("EnableFinalFight", &G::EnableFinalFight)
+        .Op("DisableLord", &G::DisableLord)
+        .Op("PauseGame", &G::PauseGame)
+        .Op("ResumeGame", &G::ResumeGame)
+        .Op("PonFade", &G::PonFade)
+        .Op("QuitaFade", &G::QuitaFade)
+        .Op("SacaRate", &G::SacaRate)
+        .Op("QuitaRate", &G::QuitaRate)
+        .Op("Rateanos", &G::Rateanos)
+        .Op("ActivaVntVideo", &G::ActivaVntVideo)
+        .Op("QuitaVntViddo", &G::QuitaVntViddo)
+        .Op("ScrollToTop", &G::ScrollToTop)
+        .Op("ActVideoRew", &G::ActVideoRew)
+        .Op("QuitaVideos", &G::QuitaVideos)
+        .Op("ActivoNiebla", &G::ActivoNiebla)
+        .Op("UnlockSafe", &G::UnlockSafe)
+        .Op("ActivoExtreme", &G::ActivoExtreme)
+        .Op("FixBlacScreen", &G::FixBlacScreen)
+        .Op("MsgCapitulo", &G::MsgCapitulo)
+        .Op("CompletedVideoRewaPuzz", &G::CompletedVideoRewaPuzz)
+        .Op("Registra", &G::Registra)
+        .Op("CogeReferences", &G::CogeReferences)
+        .Op("Comenzamos", &G::Comenzamos)
+        .Op("InitParty", &G::InitParty)
+        .Op("AfterInicio", &G::AfterInicio)
+        .Op("DeleteDay", &G::DeleteDay)
+        .Op("DelayedCaught", &G::DelayedCaught);
+}
+
+void DeclareLevelFlow() {
+    using V = GestorVagon;
+    engine::DeclareComponent<V>("GestorVagon")
+        .Field("mBrain", &V::mBrain)
+        .Field("resetVideo", &V::resetVideo)
+        .Field("numcinematic", &V::numcinematic)
+        .Field("introshow", &V::introshow)
+        .Field("tmpTML", &V::tmpTML)
+        .Field("Scene1", &V::Scene1)
+        .Field("Scene2", &V::Scene2)
+        .Field("lv1Unloaded", &V::lv1Unloaded)
+        .Field("lv2Loaded", &V::lv2Loaded)
+        .Field("lv2Unloaded", &V::lv2Unloaded)
+        .Field("escenaCargando", &V::escenaCargando)
+        .Field("gameStarted", &V::gameStarted)
+        .Field("ranCifra", &V::ranCifra)
+        .Field("levelDoor", &V::levelDoor)
+        .Field("door15UnLock", &V::door15UnLock)
+        .Field("haveCard", &V::haveCard)
+        .Field("llaveUsed", &V::llaveUsed)
+        .Field("doorSystem", &V::doorSystem)
+        .Field("eggUsed", &V::eggUsed)
+        .Field("easterAbiero", &V::easterAbiero)
+        .Field("playableIntro", &V::playableIntro)
+        .Field("playableGameOver", &V::playableGameOver)
+        .Field("playableGoodEnding", &V::playableGoodEnding)
+        .Field("playableGoodEndingLord", &V::playableGoodEndingLord)
+        .Field("playableEntraLord", &V::playableEntraLord)
+        .Field("puertaCabina", &V::puertaCabina)
+        .Field("_gestorCabinas", &V::_gestorCabinas)
+        .Field("CitizenSaved", &V::CitizenSaved)
+        .Field("allItemsStats", &V::allItemsStats)
+        .Field("CVMEnu", &V::CVMEnu)
+        .Field("cvGameOVer", &V::cvGameOVer)
+        .Field("textEnd", &V::textEnd)
+        .Field("puzzlePedido", &V::puzzlePedido)
+        .Op("InicioCasa", &V::InicioCasa)
+        .Op("ComienzaCasa", &V::ComienzaCasa)
+        .Op("MovetoEngine", &V::MovetoEngine)
+        .Op("MoveBackToCab", &V::MoveBackToCab)
+        .Op("PlayCutscene", &V::PlayCutscene)
+        .Op("PressedSkip", &V::PressedSkip)
+        .Op("ComunFinCinematic", &V::ComunFinCinematic)
+        .Op("GameOver", &V::GameOver)
+        .Op("GoodEnding", &V::GoodEnding)
+        .Op("FinLordDead", &V::FinLordDead)
+        .Op("ReactivaCine", &V::ReactivaCine)
+        .Op("ReloadPlayer", &V::ReloadPlayer)
+        .Op("MsgIntro", &V::MsgIntro)
+        .Op("ActivaSkip", &V::ActivaSkip)
+        .Op("PongoFade", &V::PongoFade)
+        .Op("QuitaFade", &V::QuitaFade)
+        .Op("Devuelve", &V::Devuelve)
+        .Op("SelfDestroy", &V::SelfDestroy)
+        .Op("StartGame", &V::StartGame)
+        .Op("ActivaCine", &V::ActivaCine);
+
+    using L = LoadLevelScript;
+    engine::DeclareComponent<L>("LoadLevelScript")
+        .Field("SceneMenu", &L::SceneMenu)
+        .Field("SceneGame", &L::SceneGame)
+        .Field("loading", &L::loading)
+        .Field("putoMaster", &L::putoMaster)
+        .Field("loadCircle", &L::loadCircle)
+        .Op("LoadGamePlay", &L::LoadGamePlay)
+        .Op("LoadMenuFromGame", &L::LoadMenuFromGame)
+        .Op("CargaMenu", &L::CargaMenu)
+        .Op("LoadMainMenu", &L::LoadMainMenu)
+        .Op("OpenMyUrl", &L::OpenMyUrl)
+        .Op("Reload", &L::Reload);
+
+    engine::DeclareComponent<GestorCabinas>("GestorCabinas")
+        .Field("_gestorDoor", &GestorCabinas::_gestorDoor)
+        .Field("llave1", &GestorCabinas::llave1)
+        .Field("llave2", &GestorCabinas::llave2)
+        .Field("llave3", &GestorCabinas::llave3)
+        .Field("llaveUSb", &GestorCabinas::llaveUSb);
+}
+
+void DeclareBootstrap() {
+    using C = OrvCore;
+    engine::DeclareComponent<C>("OrvCore")
+        .Field("InteractionPrefab", &C::InteractionPrefab)
+        .Field("InGameHud", &C::InGameHud)
+        .Field("MenuPausa", &C::MenuPausa)
+        .Field("ThePlayer", &C::ThePlayer)
+        .Field("inputManagerPrefab", &C::inputManagerPrefab)
+        .Field("initialized", &C::initialized)
+        .Field("puntoIni", &C::puntoIni)
+        .Field("mGesVagon", &C::mGesVagon)
+        .Field("testing", &C::testing)
+        .Op("Registra", &C::Registra)
+        .Op("Reload", &C::Reload)
+        .Op("Reset", &C::Reset)
+        .Op("RecolocaSolo", &C::RecolocaSolo);
+
+    engine::DeclareComponent<PlayerStart>("PlayerStart")
+        .Field("posInicial", &PlayerStart::posInicial)
+        .Field("posVagon2", &PlayerStart::posVagon2)
+        .Field("posBackInit", &PlayerStart::posBackInit)
+        .Op("MoveInit", &PlayerStart::MoveInit);
+
+    engine::DeclareComponent<OrvPlayer>("OrvPlayer")
+        .Field("Eyes", &OrvPlayer::Eyes)
+        .Field("Pies", &OrvPlayer::Pies)
+        .Op("HidePlayer", &OrvPlayer::HidePlayer)
+        .Op("SetObs", &OrvPlayer::SetObs)
+        .Op("StartPlacement", &OrvPlayer::StartPlacement);
+
+    engine::DeclareComponent<OrvEventSystem>("OrvEventSystem");
+    engine::DeclareComponent<BandasCine>("BandasCine").Op("moveInLetterBox", &BandasCine::moveInLetterBox);
+    engine::DeclareComponent<GestorCutScn>("GestorCutScn");
+}
+
+}  // namespace
+
+void RegisterCoreTypes() {
+    // Assets and components that core fields refer to are declared first, so the references load by name.
+    RegisterAudioTypes();
+    RegisterServicesTypes();
+    RegisterSettingsTypes();
+    DeclareBootstrap();
+    DeclareLevelFlow();
+    DeclareGameGestor();
+}
+
+}  // namespace umbravox

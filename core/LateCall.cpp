@@ -1,0 +1,37 @@
+#include "core/LateCall.h"
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/TypeInfo.h"
+
+namespace umbravox {
+
+namespace {
+
+engine::Component* FindByName(const engine::Object& object, std::string_view typeName) {
+    if (engine::Component* c = object.GetComponent(typeName)) return c;
+    for (const auto& child : object.Children())
+        if (engine::Component* c = FindByName(*child, typeName)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CallByName(engine::Object& root, std::string_view typeName, std::string_view operation,
+                const engine::Value& arg) {
+    engine::Component* target = FindByName(root, typeName);
+    if (target == nullptr) return false;
+    const engine::OpInfo* op = target->Type().FindOp(operation);
+    if (op == nullptr) {
+        engine::Log::Warning(std::string(typeName) + " on '" + target->object().name() +
+                             "' has no operation " + std::string(operation));
+        return false;
+    }
+    engine::InvokeOp(*target, *op, arg);
+    return true;
+}
+
+}  // namespace umbravox
