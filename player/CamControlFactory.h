@@ -4,6 +4,7 @@
 //
 // - `pathPosition` runs 0..1 along `controlPath`; Avanza and Retrocede set the signed rate while held.
 // - The path named `camino` is taken 1 s after start and again by Acople.
+// - Each frame the carriage is tweened in one frame to the point at `pathPosition` (clamped to the path).
 
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ class CamControlFactory : public engine::Component {
     void Retrocede(bool pressed);  // backward while held
     void Acople();                 // take the path named `camino` (the puzzle attaches the camera)
     void ResetCamGuia();           // back to the start, disabled (the robot puzzle resets)
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+  private:
+    void Drive(bool pressed, float rate);
 };
 
 }  // namespace umbravox

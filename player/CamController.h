@@ -15,14 +15,20 @@
 #include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
 
+namespace engine {
+class BoxCollider;
+class Camera;
+class Rigidbody;
+}  // namespace engine
+
 namespace umbravox {
 
 class CamController : public engine::Component {
   public:
     inline static engine::Ref<CamController> instance;  // the newest rig; empty when none
 
-    engine::Ref<engine::Component> camPickup;  // camera for held objects; off in cinematics, deaths, docks
-    engine::Ref<engine::Component> mCamera;    // the main camera (field of view)
+    engine::Ref<engine::Camera> camPickup;     // camera for held objects; off in cinematics, deaths, docks
+    engine::Ref<engine::Camera> mCamera;       // the main camera (field of view)
     float sensivityValue = 5.f;                // degrees per pixel-second; "looksensitivity", 10.5 below 0.5
     engine::Ref<engine::Object> player;        // the body it follows (Inicializa)
     engine::Ref<engine::Object> eyesPosition;  // the point it sits on
@@ -31,11 +37,11 @@ class CamController : public engine::Component {
     float desiredY = 0.f;                      // degrees: target pitch
     bool canLook = false;                      // follow and turn
     bool docked = false;                       // clamp the look angles
-    engine::Ref<engine::Component> cub1;       // knock-down body colliders
-    engine::Ref<engine::Component> cub2;
-    engine::Ref<engine::Component> ragDoll;     // body that lets the camera fall in the blow sequence
+    engine::Ref<engine::BoxCollider> cub1;     // knock-down body colliders
+    engine::Ref<engine::BoxCollider> cub2;
+    engine::Ref<engine::Rigidbody> ragDoll;     // body that lets the camera fall in the blow sequence
     bool soloFollow = false;                    // copy the player's rotation instead of turning him
-    engine::Ref<engine::Component> mCam;        // the rig's own camera, found before the first frame
+    engine::Ref<engine::Camera> mCam;           // the rig's own camera, found before the first frame
     engine::Ref<engine::Object> target;         // what a capture stares at
     bool jumpscare = false;                     // a capture has the camera
     bool docking = false;                       // docking look: follow the eye point, keep the rotation
@@ -66,6 +72,15 @@ class CamController : public engine::Component {
     void PrevJump();                       // the blow sequence, 0.05 s from now
     void AfterJump();                      // end of a blow or capture: normal view
     void TiemBla();                        // glitch flash, 0.42 s
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Sequence BlowSequence();
+    void SetKnockdown(bool falling);  // the camera falls on its body, or is held again
 };
 
 }  // namespace umbravox

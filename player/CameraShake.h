@@ -5,6 +5,7 @@
 //   per frame) with offsets that shrink with each step, and puts it back exactly at rest when it ends.
 // - ShakeCaller is the normal shake (weapon); ShakeJump the strong one of the blows and captures.
 // - DetenSahke stops every running shake where it is.
+// - A shake started while another runs shares its rest, so overlapping shakes still end exactly at rest.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -26,6 +27,9 @@ class CameraShake : public engine::Component {
 
   private:
     engine::Sequence Shake(float amount, float duration, float range, float fraction);
+
+    engine::Vec3 rest_{0.f};  // rest of the shakes running now
+    int running_ = 0;         // shakes running now
 };
 
 }  // namespace umbravox

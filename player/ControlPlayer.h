@@ -16,6 +16,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/Sequence.h"
+
+namespace engine {
+class Camera;
+class CharacterController;
+struct ControllerColliderHit;
+}  // namespace engine
 
 namespace umbravox {
 
@@ -34,15 +41,22 @@ class ControlPlayer : public engine::Component {
     float cumulativeStepCycleCount = 0.f;  // footstep cycle
     float nextStepInCycle = 0.f;           // cycle value of the next footstep
     float stepInterval = 5.f;              // cycle distance between footsteps; divides the bob speed
+    engine::Ref<engine::Camera> m_Camera;  // the rig's camera, found 0.6 s after the first frame
     engine::Vec2 m_Input{0.f};             // joystick, length at most 1
     engine::Vec3 m_MoveDir{0.f};           // m/s, current velocity
+    engine::Ref<engine::CharacterController>
+        m_CharacterController;             // the engine's capsule, found at creation
     bool m_PreviouslyGrounded = false;     // grounded state of the last step
     int tipoSuelo = 0;                     // floor last touched: 1 wood, 2 grass, 3 stone, 0 none
-    int dificil = 0;                       // difficulty, from "Dificil"
-    bool isCrouching = false;              // crouched (isSit)
-    float standingHeight = 2.f;            // m: capsule height at creation
-    float crouchingHeight = 2.f / 2.2f;    // m: standing / characterCrouchDivisor
-    float previousCharacterHeight = 2.f;   // m: height before this frame's change
+    engine::Ref<engine::Object> sentarse;  // the HUD's crouch button, found 0.6 s after the first frame
+    engine::Ref<engine::Object> imgBotonSentado;  // its image
+    std::string imgsentado = "imgsentado";        // sprite shown while crouched
+    std::string imgdepie = "imgdepie";            // sprite shown while standing
+    int dificil = 0;                              // difficulty, from "Dificil"
+    bool isCrouching = false;                     // crouched (isSit)
+    float standingHeight = 2.f;                   // m: capsule height at creation
+    float crouchingHeight = 2.f / 2.2f;           // m: standing / characterCrouchDivisor
+    float previousCharacterHeight = 2.f;          // m: height before this frame's change
     float characterCrouchDivisor = 2.2f;
     engine::Vec3 cameraOffsetStanding{0.f};      // eye point's local position at creation: bob centre
     float StepCrouch = 0.75f;                    // m step-up: 0.15 crouched or docked, 0.25 standing
@@ -105,6 +119,38 @@ class ControlPlayer : public engine::Component {
     void BajoSprayAtaque();
     void resetPlayerForMainMenu();
     void setPlayerLookToNeutralLevelLoadedPosition() {}  // no effect
+
+    // Ceiling test: something within 0.5 m above the eyes (layers but IgnoreMe) keeps the player down.
+    [[nodiscard]] bool TocaCabeza() const;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+    void OnLateUpdate() override;
+    void OnTriggerEnter(const engine::TriggerContact& contact) override;
+    void OnTriggerExit(const engine::TriggerContact& contact) override;
+
+  private:
+    void BecomePlayable();  // 0.25 s after the first frame
+    engine::Sequence TakeHudButton();
+    void GetInput();
+    void HandleContact(const engine::ControllerColliderHit& hit);
+    void ProgressStepCycle(float stepSpeed);
+    void PlayFootStep();
+    void UpdateCameraBob(float bobSpeed);
+    void UpdateLanding();
+    void UpdateCrouch();
+    void UpdateHeight();
+    void UpdateDocking();
+    void UpdateHypnosis();
+    void StandUp();
+    void CrouchDown();
+    void ShowCrouchSprite(bool crouched);
+    void HeightToward(float height, float factor);
+    [[nodiscard]] engine::Vec3 EyeDockedOffset() const { return {0.f, 0.28f, -0.15f}; }
+
+    double createdAt_ = 0.0;  // s of scaled time when created: landings in the first second are quiet
 };
 
 }  // namespace umbravox

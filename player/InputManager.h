@@ -129,6 +129,8 @@ class InputManager : public engine::Component {
     void Release(eInput id);
     void FeedButton(std::string_view engineName, eInput id);
     void SetAxis(eInput id, float value);
+
+    bool duplicate_ = false;  // a second manager, on its way out: it does nothing
 };
 
 }  // namespace umbravox
