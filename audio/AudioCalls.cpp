@@ -2,30 +2,44 @@
 
 #include <string>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 
 namespace umbravox::audio {
 
-void PlayFlat(engine::World& /*world*/, std::string_view name, float /*volume*/, float /*pitch*/) {
-    engine::Log::Info("audio play " + std::string(name));
+namespace {
+
+engine::AudioSystem* Middleware(engine::World& world, std::string_view what) {
+    auto* system = world.GetSystem<engine::AudioSystem>();
+    if (system == nullptr)
+        engine::Log::Warning("SoundManager: no audio middleware installed; " + std::string(what) +
+                             " is silent");
+    return system;
 }
 
-void PlayAt(engine::World& /*world*/, std::string_view name, const engine::Ref<engine::Object>& where) {
-    engine::Log::Info("audio play " + std::string(name) + " at " + where->name());
+}  // namespace
+
+void PlayFlat(engine::World& world, std::string_view name, float volume, float pitch) {
+    if (auto* system = Middleware(world, name)) system->Play(name, volume, pitch);
 }
 
-void StopAll(engine::World& /*world*/, std::string_view name) {
-    engine::Log::Info("audio stop " + std::string(name));
+void PlayAt(engine::World& world, std::string_view name, const engine::Ref<engine::Object>& where) {
+    const engine::Object& at = *where;
+    if (auto* system = Middleware(world, name)) system->PlayAt(name, at);
 }
 
-void PlayClip(engine::World& /*world*/, std::string_view clip) {
-    engine::Log::Info("music " + std::string(clip));
+void StopAll(engine::World& world, std::string_view name) {
+    if (auto* system = Middleware(world, name)) system->StopAll(name);
 }
 
-void StopMusic(engine::World& /*world*/) {
-    engine::Log::Info("music stop");
+void PlayClip(engine::World& world, std::string_view clip) {
+    if (auto* system = Middleware(world, clip)) system->PlayClip(clip);
+}
+
+void StopMusic(engine::World& world) {
+    if (auto* system = Middleware(world, "the music")) system->StopPlaylist();
 }
 
 }  // namespace umbravox::audio

@@ -1,31 +1,38 @@
 #include "core/Widgets.h"
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 
 namespace umbravox::widget {
 
 namespace {
 
-engine::Component* Part(const engine::Ref<engine::Object>& widget, std::string_view typeName) {
+// The UI part of a widget; a warning naming the object when it has none.
+template <class T>
+T* Part(const engine::Ref<engine::Object>& widget, const char* what) {
     engine::Object* o = widget.Get();
-    engine::Component* c = o->GetComponent(typeName);
-    if (c == nullptr) engine::Log::Warning("Widget '" + o->name() + "' has no " + std::string(typeName));
-    return c;
+    T* part = o->GetComponent<T>();
+    if (part == nullptr) engine::Log::Warning("Widget '" + o->name() + "' has no " + what);
+    return part;
 }
 
-bool SetField(engine::Component& c, std::string_view field, std::string_view text) {
-    const engine::FieldInfo* f = c.Type().FindField(field);
-    if (f == nullptr) return false;
-    const engine::TypeInfo* owner = c.Type().FieldOwner(field);
-    std::string error;
-    engine::ParseEnv env{&c.world(), {}};
-    return f->SetFromText(owner->cast(&c), text, env, error);
+template <class S>
+S* SystemOf(engine::World& world, const char* what) {
+    S* system = world.GetSystem<S>();
+    if (system == nullptr) engine::Log::Warning(std::string("No ") + what + " installed");
+    return system;
 }
 
 }  // namespace
@@ -35,35 +42,36 @@ void Show(const engine::Ref<engine::Object>& widget, bool visible) {
 }
 
 void SetText(const engine::Ref<engine::Object>& label, const std::string& text) {
-    if (engine::Component* c = Part(label, "Text")) SetField(*c, "text", text);
+    if (auto* t = Part<engine::Text>(label, "label")) t->SetText(text);
 }
 
 std::string Text(const engine::Ref<engine::Object>& label) {
-    engine::Component* c = Part(label, "Text");
-    if (c == nullptr) return {};
-    const engine::FieldInfo* f = c->Type().FindField("text");
-    return f != nullptr ? f->Get(c->Type().FieldOwner("text")->cast(c)).ToString() : std::string();
+    auto* t = Part<engine::Text>(label, "label");
+    return t != nullptr ? t->text : std::string();
 }
 
 void SetLayerEnabled(const engine::Ref<engine::Object>& layer, bool enabled) {
-    if (engine::Component* c = Part(layer, "Canvas")) c->SetEnabled(enabled);
+    if (auto* c = Part<engine::Canvas>(layer, "UI layer")) c->SetEnabled(enabled);
 }
 
 bool LayerEnabled(const engine::Ref<engine::Object>& layer) {
-    engine::Component* c = Part(layer, "Canvas");
+    auto* c = Part<engine::Canvas>(layer, "UI layer");
     return c != nullptr && c->enabled();
 }
 
 void SetDrawOrder(const engine::Ref<engine::Object>& layer, int order) {
-    if (engine::Component* c = Part(layer, "Canvas")) SetField(*c, "sortingOrder", std::to_string(order));
+    if (auto* c = Part<engine::Canvas>(layer, "UI layer")) c->sortingOrder = order;
 }
 
-void AddClickListener(const engine::Ref<engine::Object>& button, std::function<void()> /*listener*/) {
-    (void)Part(button, "Button");
+void AddClickListener(const engine::Ref<engine::Object>& button, std::function<void()> listener) {
+    if (auto* b = Part<engine::Button>(button, "button")) b->AddListener(std::move(listener));
 }
 
 void ScrollToTop(const engine::Ref<engine::Object>& scrollList) {
-    (void)Part(scrollList, "ScrollRect");
+    if (auto* s = Part<engine::ScrollRect>(scrollList, "scroll list")) {
+        s->SetVerticalNormalizedPosition(0.f);
+        s->SetNormalizedPosition({0.f, 1.f});
+    }
 }
 
 engine::Ref<engine::Component> CameraBlend(engine::Object& rig) {
@@ -73,22 +81,25 @@ engine::Ref<engine::Component> CameraBlend(engine::Object& rig) {
     return {};
 }
 
-void SetDisplayForSession(engine::World& /*world*/) {}
+void SetDisplayForSession(engine::World& world) {
+    if (auto* services = SystemOf<engine::Services>(world, "platform services")) {
+        services->display.SetTargetFrameRate(60);
+        services->display.SetSleepTimeout(engine::DisplaySettings::kNeverSleep);
+    }
+}
 
-void OpenUrl(engine::World& /*world*/, const std::string& url) {
-    engine::Log::Info("open " + url);
+void OpenUrl(engine::World& world, const std::string& url) {
+    if (auto* services = SystemOf<engine::Services>(world, "platform services"))
+        services->browser.OpenUrl(url);
 }
 
 void SetFog(engine::World& world, bool on) {
-    auto* settings = world.GetSystem<engine::RenderSettings>();
-    if (settings == nullptr) {
-        engine::Log::Warning("Fog: no render settings installed");
-        return;
-    }
-    settings->fog = on;
+    if (auto* settings = SystemOf<engine::RenderSettings>(world, "render settings")) settings->fog = on;
 }
 
-void SetPointerVisible(engine::World& /*world*/, bool /*visible*/) {}
+void SetPointerVisible(engine::World& world, bool visible) {
+    if (auto* input = SystemOf<engine::InputSystem>(world, "input system")) input->SetCursorVisible(visible);
+}
 
 std::string Localize(const engine::World& world, std::string_view key) {
     if (auto* table = world.GetSystem<engine::Localization>()) return table->Get(key);

@@ -1,0 +1,23 @@
+#pragma once
+// The world the session core's tests run in: the game's types, the engine modules the core drives, an
+// in-memory preference store and a small English table.
+
+#include <map>
+#include <string>
+
+#include "tests/support/TestWorld.h"
+
+namespace umbravox::testing {
+
+// Declares every game type the core's scenes use (once per process).
+void DeclareGameTypes();
+
+// A TestWorld over tests/fixtures/core with preferences, localization, UI, render, audio and services.
+class CoreWorld : public engine::testing::TestWorld {
+  public:
+    explicit CoreWorld(std::map<std::string, std::string, std::less<>> texts = {});
+    // Steps until the scaled clock reads at least `t` seconds.
+    void RunUntil(double t);
+};
+
+}  // namespace umbravox::testing
