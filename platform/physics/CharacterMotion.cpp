@@ -2,13 +2,14 @@
 //
 // One Move, in this order:
 //   1. Push out of anything that moved into the capsule since the last Move.
-//   2. Up: the rising part of the motion, plus the step offset when grounded and moving sideways, so that
-//      the sideways pass clears ledges up to that height.
+//   2. Up: the rising part of the motion, plus (when grounded and moving sideways) what lifts the capsule's
+//      bottom to the step offset above the ground, so that the sideways pass clears lower ledges.
 //   3. Sideways: sweep, stop `skinWidth` short of what is hit, slide along it; walls are taken as vertical so
 //      the capsule's round bottom never rides up an edge.
 //   4. Down: the falling part of the motion plus what the up pass climbed; landing here is "grounded".
-//   5. A climb that lands on ground steeper than the slope limit is undone: the move runs again without the
-//      step offset, and that slope blocks it like a wall.
+//   5. A climb that lands on ground steeper than the slope limit, or higher than the step offset (the round
+//      bottom perched on a ledge's edge), is undone: the move runs again without the step, and what it
+//      tried to climb blocks it like a wall.
 //
 // [SECTION] Creation and state
 // [SECTION] Motion
@@ -79,6 +80,7 @@ class ControllerMotion {
         CollisionFlags flags = CollisionFlags::None;
         std::vector<ControllerHit> hits;
         bool landed = false;
+        Vec3 groundPoint{0.f};             // where it landed
         Vec3 groundNormal{0.f, 1.f, 0.f};  // of the surface landed on
     };
 
@@ -122,6 +124,7 @@ class ControllerMotion {
             if (const auto hit = Advance(result, -up * drop)) {
                 result.flags |= CollisionFlags::Below;
                 result.landed = true;
+                result.groundPoint = hit->point;
                 result.groundNormal = SurfaceNormal(result.position, *hit);
             }
         }
@@ -142,6 +145,17 @@ class ControllerMotion {
         }
         self.setWorldTransform(saved);
         return position;
+    }
+
+    // Whether a run that climbed from `start` stands on something it may climb onto: walkable ground no
+    // higher than the step offset. The round bottom can perch on the edge of a higher ledge; that does not
+    // count.
+    [[nodiscard]] bool ValidClimb(const Vec3& start, const Result& result) const {
+        const float bottom =
+            start.y + data_.capsule.centre.y - std::max(data_.capsule.height * 0.5f, data_.capsule.radius);
+        const float ground = bottom - data_.capsule.skinWidth;
+        return result.groundPoint.y - ground <= data_.capsule.stepOffset + kClimbTolerance &&
+               Walkable(result.groundNormal);
     }
 
     [[nodiscard]] bool Walkable(const Vec3& normal) const {
@@ -240,11 +254,15 @@ CollisionFlags PhysicsWorldImpl::MoveController(ColliderId, ColliderRecord& coll
     ControllerMotion motion(*this, collider);
     const Vec3 start = motion.Depenetrate(data.position);
     const bool moving = glm::length(Vec3(displacement.x, 0.f, displacement.z)) > kMinMove;
-    const float stepHeight = data.state.isGrounded && moving ? data.capsule.stepOffset : 0.f;
+    // Grounded, the capsule already hovers a skin above the ground: rising by the rest clears exactly the
+    // ledges lower than the step offset.
+    const float stepHeight = data.state.isGrounded && moving
+                                 ? std::max(data.capsule.stepOffset - data.capsule.skinWidth, 0.f)
+                                 : 0.f;
 
     ControllerMotion::Result result = motion.Run(start, displacement, stepHeight);
     if (stepHeight > 0.f && result.landed && result.position.y > start.y + kClimbTolerance &&
-        !motion.Walkable(result.groundNormal)) {
+        !motion.ValidClimb(start, result)) {
         result = motion.Run(start, displacement, 0.f);
     }
 

@@ -23,8 +23,10 @@ namespace engine {
 namespace internal {
 namespace {
 
-// A collision contact counts while its surfaces are this close; Bullet keeps points a little longer.
+// A collision starts when the surfaces come this close, and lasts while Bullet keeps any point of it (up to
+// its breaking threshold), so a body settling on the floor does not flicker between enter and exit.
 constexpr float kCollisionTouchDistance = 0.01f;
+constexpr float kCollisionKeepDistance = 0.05f;
 // Box corners are rounded by Bullet's margin; keep it small against small boxes.
 constexpr float kBoxMargin = 0.04f;
 constexpr float kHullMargin = 0.01f;
@@ -534,6 +536,50 @@ void PhysicsWorldImpl::ApplyDrag(float deltaTime) {
     });
 }
 
+btCollisionObject* PhysicsWorldImpl::BulletObjectOf(const ColliderRecord& collider) {
+    if (collider.object) return collider.inWorld ? collider.object.get() : nullptr;
+    const BodyRecord* body = bodies.Find(collider.body);
+    return body != nullptr && body->inWorld && collider.childIndex >= 0 ? body->rigid.get() : nullptr;
+}
+
+void PhysicsWorldImpl::AppendDirectTouches(const PairKey& key) {
+    const ColliderRecord* a = colliders.Find(key.a);
+    const ColliderRecord* b = colliders.Find(key.b);
+    if (a == nullptr || b == nullptr) return;
+    btCollisionObject* objectA = BulletObjectOf(*a);
+    btCollisionObject* objectB = BulletObjectOf(*b);
+    if (objectA == nullptr || objectB == nullptr) return;
+
+    struct Collect final : btCollisionWorld::ContactResultCallback {
+        Collect(PhysicsWorldImpl& owner, const PairKey& pair) : impl(owner), key(pair) {
+            m_closestDistanceThreshold = kCollisionKeepDistance;
+        }
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
+                                 int index0, const btCollisionObjectWrapper* wrap1, int,
+                                 int index1) override {
+            if (point.getDistance() > kCollisionKeepDistance) return 0.f;
+            const Target first = impl.Resolve(wrap0->getCollisionObject(), index0);
+            const Target second = impl.Resolve(wrap1->getCollisionObject(), index1);
+            Touch touch;
+            touch.key = key;
+            touch.point.point = ToVec3((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            touch.point.separation = point.getDistance();
+            if (first.collider == key.a && second.collider == key.b) {
+                touch.point.normal = ToVec3(point.m_normalWorldOnB);  // from b towards a
+            } else if (first.collider == key.b && second.collider == key.a) {
+                touch.point.normal = -ToVec3(point.m_normalWorldOnB);
+            } else {
+                return 0.f;  // another child of a compound
+            }
+            impl.touches.push_back(touch);
+            return 0.f;
+        }
+        PhysicsWorldImpl& impl;
+        PairKey key;
+    } collect(*this, key);
+    world.contactPairTest(objectA, objectB, collect);
+}
+
 void PhysicsWorldImpl::BuildEvents() {
     touches.clear();
     const int manifoldCount = dispatcher.getNumManifolds();
@@ -542,7 +588,7 @@ void PhysicsWorldImpl::BuildEvents() {
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
         const bool trigger = IsTriggerObject(object0) || IsTriggerObject(object1);
-        const float limit = trigger ? 0.f : kCollisionTouchDistance;
+        const float limit = trigger ? 0.f : kCollisionKeepDistance;
         for (int j = 0; j < manifold->getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             if (point.getDistance() > limit) continue;
@@ -561,6 +607,16 @@ void PhysicsWorldImpl::BuildEvents() {
             touches.push_back(touch);
         }
     }
+    // Bullet now and then drops a manifold for one step while the bodies still touch (a rolling ball does
+    // it about once a second); ask it directly before calling a live collision over.
+    seenKeys.clear();
+    for (const Touch& t : touches)
+        seenKeys.push_back(t.key);
+    std::sort(seenKeys.begin(), seenKeys.end());
+    for (const PairKey& key : livePairs)
+        if (!key.trigger && !std::binary_search(seenKeys.begin(), seenKeys.end(), key))
+            AppendDirectTouches(key);
+
     std::stable_sort(touches.begin(), touches.end(),
                      [](const Touch& x, const Touch& y) { return x.key < y.key; });
 
@@ -619,10 +675,19 @@ void PhysicsWorldImpl::BuildEvents() {
         while (end < touches.size() && touches[end].key == touches[begin].key)
             ++end;
         const PairKey key = touches[begin].key;
-        nextPairs.push_back(key);
         while (previous < livePairs.size() && livePairs[previous] < key)
             ++previous;
         const bool wasTouching = previous < livePairs.size() && livePairs[previous] == key;
+        if (!key.trigger && !wasTouching) {
+            float closest = kCollisionKeepDistance;
+            for (std::size_t t = begin; t < end; ++t)
+                closest = std::min(closest, touches[t].point.separation);
+            if (closest > kCollisionTouchDistance) {
+                begin = end;
+                continue;
+            }
+        }
+        nextPairs.push_back(key);
 
         std::span<const ContactSample> pointsA, pointsB;
         if (!key.trigger) {

@@ -253,6 +253,13 @@ struct PhysicsWorldImpl {
     };
     std::vector<Touch> touches;
     std::vector<PairKey> nextPairs;
+    std::vector<PairKey> seenKeys;
+
+    // The Bullet object that carries `collider` (its own, or its body's for a compound child), if in the
+    // world.
+    btCollisionObject* BulletObjectOf(const ColliderRecord& collider);
+    // Adds the touches Bullet finds between the pair's colliders right now, for a pair without a manifold.
+    void AppendDirectTouches(const PairKey& key);
 };
 
 // Benchmarks and internal tests reach the Bullet world through this.

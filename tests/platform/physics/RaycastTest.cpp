@@ -1,0 +1,76 @@
+// Ray, line, sphere and overlap queries through the physics system.
+
+#include <cmath>
+
+#include "platform/physics/Physics.h"
+#include "tests/platform/physics/PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class RaycastTest : public PhysicsFixture {
+  protected:
+    // Along +Z from the origin: a solid wall at z 5 (layer 0), a trigger volume at z 3 (layer 0), a wall on
+    // layer 2 at z 2, and a far wall at z 50 (layer 8). Each is 1 m thick.
+    void SetUp() override {
+        Box("Wall", Vec3(0.f, 0.f, 5.5f), Vec3(4.f, 4.f, 1.f));
+        Box("Volume", Vec3(0.f, 0.f, 3.5f), Vec3(4.f, 4.f, 1.f), 0, true);
+        Box("Ignored", Vec3(0.f, 0.f, 2.5f), Vec3(4.f, 4.f, 1.f), Physics::IgnoreRaycastLayer);
+        Box("Far", Vec3(0.f, 0.f, 50.5f), Vec3(4.f, 4.f, 1.f), 8);
+    }
+};
+
+struct RayCase {
+    const char* name;
+    float maxDistance;
+    LayerMask mask;
+    QueryTriggers triggers;
+    const char* expected;  // nullptr: no hit
+    float distance;
+};
+
+TEST_F(RaycastTest, FindsTheNearestColliderTheQueryAdmits) {
+    const RayCase cases[] = {
+        {"triggers are hit by default, layer 2 is left out", math::kInfinity, DefaultRaycastLayers,
+         QueryTriggers::Collide, "Volume", 3.f},
+        {"a query that ignores triggers passes through the volume", math::kInfinity, DefaultRaycastLayers,
+         QueryTriggers::Ignore, "Wall", 5.f},
+        {"layer 2 is hit when the mask names it", math::kInfinity, AllLayers, QueryTriggers::Collide,
+         "Ignored", 2.f},
+        {"a ray shorter than the distance finds nothing", 2.9f, DefaultRaycastLayers, QueryTriggers::Collide,
+         nullptr, 0.f},
+        {"a ray just long enough reaches the surface", 3.01f, DefaultRaycastLayers, QueryTriggers::Collide,
+         "Volume", 3.f},
+        {"a mask of one layer sees only that layer, however far", math::kInfinity, LayerBit(8),
+         QueryTriggers::Collide, "Far", 50.f},
+        {"an infinite ray reaches far colliders", math::kInfinity, LayerBit(8) | LayerBit(0),
+         QueryTriggers::Ignore, "Wall", 5.f},
+        {"an empty mask sees nothing", math::kInfinity, 0u, QueryTriggers::Collide, nullptr, 0.f},
+    };
+    for (const RayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hit = physics->Raycast(Vec3(0.f), Vec3(0.f, 0.f, 2.f), c.maxDistance, c.mask, c.triggers);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->object->name(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit->point.z, c.distance, 1e-3f);
+        EXPECT_NEAR(hit->normal.z, -1.f, 1e-3f);
+        EXPECT_EQ(hit->collider, hit->object->GetComponent<Collider>());
+        EXPECT_EQ(hit->rigidbodyObject, nullptr);
+    }
+}
+
+TEST_F(RaycastTest, RaycastAllListsEveryAdmittedColliderNearestFirst) {
+    const auto hits = physics->RaycastAll(Vec3(0.f), Vec3(0.f, 0.f, 1.f), math::kInfinity, AllLayers);
+    std::vector<std::string> names;
+    for (const auto& h : hits)
+        names.push_back(h.object->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ignored", "Volume", "Wall", "Far"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
