@@ -10,6 +10,7 @@
 #include "core/OrvPlayer.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/core/Object.h"
+#include "platform/ui/CanvasGroup.h"
 #include "player/PlayerLinks.h"
 #include "settings/MenuHUD.h"
 #include "ui/OrvHud.h"
@@ -57,10 +58,7 @@ class GameLinks final : public PlayerLinks {
     void FadeBlackIn() override { Cover().DoFadeIn(); }
     void FadeBlackOut() override { Cover().DoFadeOut(); }
     float BlackAlpha() override { return Cover().Alpha(); }
-    void SetBlackAlpha(float alpha) override {
-        const float a = std::clamp(alpha, 0.f, 1.f);
-        Cover().DoCustomFade(a, a, 0.f);  // a fade of no duration lands at once
-    }
+    void SetBlackAlpha(float alpha) override { Cover().canvasGroup->SetAlpha(std::clamp(alpha, 0.f, 1.f)); }
 
   private:
     static UIEffects& Cover() { return *MenuHUD::Instance->FadeBackBlack; }

@@ -5,11 +5,14 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Selectable.h"
 #include "player/CamControlFactory.h"
 #include "player/CamController.h"
 #include "player/CameraShake.h"
 #include "player/ControlPlayer.h"
+#include "player/DraggingZone.h"
 #include "player/InputManager.h"
+#include "player/MyVirtualButton.h"
 #include "player/Salud.h"
 #include "player/TouchActions.h"
 
@@ -105,6 +108,13 @@ void RegisterPlayerTypes() {
         .Op("DisableVideoBtn", &TouchActions::DisableVideoBtn)
         .Op("CambiaHud", &TouchActions::CambiaHud)
         .Op("QuitarArma", &TouchActions::QuitarArma);
+
+    DeclareComponent<DraggingZone>("DraggingZone");
+
+    DeclareComponent<MyVirtualButton>("MyVirtualButton")
+        .Base<engine::Selectable>()
+        .Field("OnPressEvent", &MyVirtualButton::OnPressEvent)
+        .Field("OnReleaseEvent", &MyVirtualButton::OnReleaseEvent);
 
     DeclareComponent<ControlPlayer>("ControlPlayer")
         .Order(kControllerOrder)

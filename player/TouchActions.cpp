@@ -1,6 +1,8 @@
 #include "player/TouchActions.h"
 
 #include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerPlatform.h"
 #include "ui/UIHint.h"
@@ -12,8 +14,10 @@ void Show(const engine::Ref<engine::Object>& widget, bool on) {
     widget->SetActive(on);
 }
 
-// GAP(platform ui): the hint's text and icon take the colour once the widget types land.
-void RecolorHint(const UIHint& /*hint*/, const engine::Vec4& /*color*/) {}
+void RecolorHint(const UIHint& hint, const engine::Vec4& color) {
+    hint.hintText->color = color;
+    hint.myIcons->color = color;
+}
 }  // namespace
 
 void TouchActions::DoGetAction() {

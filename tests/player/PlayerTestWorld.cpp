@@ -1,10 +1,20 @@
 #include "tests/player/PlayerTestWorld.h"
 
+#include "platform/audio/AudioModule.h"
+#include "platform/core/DataStore.h"
+#include "platform/core/Object.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
+#include "platform/tween/TweenModule.h"
+#include "platform/ui/UiModule.h"
+#include "player/CamController.h"
+#include "player/ControlPlayer.h"
+#include "player/InputManager.h"
 #include "player/PlayerTypes.h"
+#include "player/Salud.h"
 
 namespace umbravox::testing {
 
@@ -32,11 +42,14 @@ std::vector<std::string> RecordingLinks::Names() const {
     return out;
 }
 
-PlayerTestWorld::PlayerTestWorld() {
+PlayerTestWorld::PlayerTestWorld() : TestWorld(FixturesDir() / "player") {
     engine::World& w = world();
     engine::InstallInput(w);
     engine::InstallPhysics(w);
     engine::InstallRender(w);
+    engine::InstallUi(w);
+    engine::InstallAudio(w);
+    engine::InstallTween(w);
     RegisterPlayerTypes();
     prefs_ = &w.AddSystem<engine::Preferences>();
     links_ = &static_cast<RecordingLinks&>(InstallPlayerLinks(w, std::make_unique<RecordingLinks>(w)));
@@ -54,6 +67,37 @@ void PlayerTestWorld::RunFor(double seconds) {
     const double until = world().time().time + seconds - 1e-6;
     while (world().time().time < until)
         Step();
+}
+
+}  // namespace umbravox::testing
+
+namespace umbravox::testing {
+
+GreyBox PlayerTestWorld::LoadGreyBox() {
+    data().LoadScene("GreyBox");
+    GreyBox room;
+    room.player = world().Find("Player");
+    room.controller = room.player->GetComponent<ControlPlayer>();
+    room.salud = room.player->GetComponent<Salud>();
+    room.capsule = room.player->GetComponent<engine::CharacterController>();
+    room.rig = world().Find("Rig")->GetComponent<CamController>();
+    room.input = world().Find("Input")->GetComponent<InputManager>();
+    links().player = room.player;
+    links().eyes = world().Find("Player/Eyes");
+    StepSeconds(0.3f);
+    room.rig->Inicializa();
+    room.rig->canLook = true;
+    room.controller->playerFrozen = false;
+    Step(5);
+    return room;
+}
+
+void PlayerTestWorld::PlacePlayer(const GreyBox& room, const engine::Vec3& position, float yawDegrees) {
+    room.player->SetPosition(position);
+    room.rig->desiredX = yawDegrees;
+    room.rig->desiredY = 0.f;
+    room.rig->object().SetEulerAngles({0.f, yawDegrees, 0.f});
+    Step(10);
 }
 
 }  // namespace umbravox::testing

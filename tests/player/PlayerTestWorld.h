@@ -76,10 +76,40 @@ class RecordingLinks final : public PlayerLinks {
     engine::World& world_;
 };
 
-// A TestWorld ready for player components: input, physics and render installed, types declared.
+}  // namespace umbravox::testing
+
+namespace umbravox {
+class CamController;
+class ControlPlayer;
+class InputManager;
+class Salud;
+}  // namespace umbravox
+namespace engine {
+class CharacterController;
+}
+
+namespace umbravox::testing {
+
+// The grey-box room (tests/fixtures/player/scenes/GreyBox.json), live and handed over to the player the way
+// the core does it: rig bound to the player, control given, looking allowed.
+struct GreyBox {
+    engine::Object* player = nullptr;
+    ControlPlayer* controller = nullptr;
+    Salud* salud = nullptr;
+    engine::CharacterController* capsule = nullptr;
+    CamController* rig = nullptr;
+    InputManager* input = nullptr;
+};
+
+// A TestWorld over tests/fixtures/player with the engine modules the player needs and its types declared.
 class PlayerTestWorld : public engine::testing::TestWorld {
   public:
     PlayerTestWorld();
+
+    // Loads the grey-box room and steps until the controller is playable.
+    GreyBox LoadGreyBox();
+    // Puts the player somewhere (a teleport of its capsule) and lets it settle on the floor.
+    void PlacePlayer(const GreyBox& room, const engine::Vec3& position, float yawDegrees = 0.f);
 
     RecordingLinks& links() { return *links_; }
     engine::Preferences& prefs() { return *prefs_; }
