@@ -16,6 +16,7 @@
 //   state change tells the HUD.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "interaction/BaseInteraccion.h"
@@ -23,6 +24,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/render/Ray.h"
+#include "player/ControlPlayer.h"
 
 namespace engine {
 class Object;
@@ -30,8 +33,6 @@ class Object;
 
 namespace umbravox {
 
-class ControlPlayer;
-class DejarObjeto;
 class InteractableDockScript;
 class InteractableInventoryItemScript;
 class InteractablePickupScript;
@@ -42,8 +43,6 @@ class OrvInteraccionActivar;
 class InteractionManagerScript : public engine::Component {
   public:
     enum class eInteractionState { FREE = 0, IN_MENU = 1, SUSPENDED = 2 };
-    // Which docking transition runs; the values of the player controller's docking state.
-    enum class eDockAction { IDLE = 0, DOCKING = 1, UNDOCKING = 2 };
     using eInteractionType = BaseInteraccion::eInteractionType;
 
     static inline engine::Ref<InteractionManagerScript> Instance;  // set at creation
@@ -76,7 +75,7 @@ class InteractionManagerScript : public engine::Component {
     float tossImpulseFactor = 2.5f;                           // = 2.5: multiplies every throw impulse
     engine::Ref<engine::Object> currentDock;                  // the dock the player is in or entering
     bool dockingInProgress = false;
-    eDockAction currentDockActionType = eDockAction::IDLE;
+    ControlPlayer::ePlayerDockingState currentDockActionType = ControlPlayer::ePlayerDockingState::IDLE;
     engine::Ref<InventoryManagerScript> inventoryManager;
     engine::Ref<OrvHud> myHUD;
     OrvHUDData myHUDData;
@@ -152,6 +151,7 @@ class InteractionManagerScript : public engine::Component {
     void tossNoToss(InteractablePickupScript* pickup);
     [[nodiscard]] bool SePuedeTirar();
     void DockPlayer(InteractableDockScript* dock);
+    void DockFromFocus(InteractableDockScript* dock);  // leaves the current dock first
     void UnDockPlayer();
     void ChangeState(eInteractionState state);
     void EmptyHand();
@@ -168,16 +168,11 @@ class InteractionManagerScript : public engine::Component {
     [[nodiscard]] BaseInteraccion* FocusedInteractable() const;
     [[nodiscard]] InteractablePickupScript* HeldPickup() const;
     [[nodiscard]] InteractableInventoryItemScript* HeldItem() const;
-    [[nodiscard]] DejarObjeto* PutbackTarget() const;
     [[nodiscard]] InteractableDockScript* Dock() const;
-    [[nodiscard]] engine::Object* MainCamera() const;
+    // The ray through the centre of the main camera's view; nullopt without a main camera.
+    [[nodiscard]] std::optional<engine::Ray> ViewRay() const;
     [[nodiscard]] engine::Object* HandAnchorFor(engine::Object* object) const;
-    [[nodiscard]] int NamedLayer(const char* name) const;
-    void SetLayerRecursively(engine::Object& object, int layer);
-    void SetCollidersTrigger(engine::Object& object, bool isTrigger);
     [[nodiscard]] std::string Localize(const std::string& key) const;
-
-    float mainCameraFieldOfView_ = 60.f;  // degrees, remembered at set-up
 };
 
 }  // namespace umbravox

@@ -75,12 +75,15 @@ class DefaultHUD : public OrvHud {
     void InteractionStateChangeTo(InteractionManagerScript::eInteractionState state) override;
     void hideAllUI();
 
+    struct HintStep;
+
   private:
     void ActivateReticle(const std::string& label, const std::string& extra);
     void DeactivateReticle();
     void ShowReticle();
     void HideReticle();
     void setMouseHints(const std::string& text);
+    void Distribute(const HintStep& step, const std::string& text);
     void UpdateHeldItem();
     void UpdateHeldPickup();
     void UpdateEmptyHand();

@@ -1,0 +1,26 @@
+#include "interaction/InteraccionMueble.h"
+
+#include "interaction/MuebleActivar.h"
+#include "interaction/SoundOut.h"
+#include "platform/core/Object.h"
+
+namespace umbravox {
+
+void InteraccionMueble::OnCreate() {
+    engine::Object* parent = object().Parent();
+    cabinet = parent != nullptr ? parent->Parent() : nullptr;
+}
+
+void InteraccionMueble::actuateDoors() {
+    auto* furniture = cabinet->GetComponent<MuebleActivar>();
+    if (furniture == nullptr) return;
+    if (furniture->isCabinetOpen()) {
+        furniture->closeCabinet();
+        PlaySoundAt(world(), cabinetClose, object());
+    } else {
+        furniture->openCabinet();
+        PlaySoundAt(world(), abrirArmario, object());
+    }
+}
+
+}  // namespace umbravox

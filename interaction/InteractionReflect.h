@@ -1,0 +1,65 @@
+#pragma once
+// What a subsystem's <Folder>Types.cpp needs to declare fields of the interaction types: the names of their
+// enumerations in data ("TOGGLE", "Fuse", "IN_INVENTORY") and event lists of type GenericEvent.
+//
+// - Include it (after, or instead of, platform/core/Reflect.h) in every .cpp that declares such a field, so
+//   scene data can name the values everywhere alike.
+
+#include "interaction/BaseInteraccion.h"
+#include "interaction/GenericEvent.h"
+#include "interaction/InteractablePickupScript.h"
+#include "interaction/InteractionManagerScript.h"
+#include "interaction/InventoryManagerScript.h"
+#include "interaction/OrvInteraccionActivar.h"
+#include "platform/core/Reflect.h"
+
+namespace engine {
+
+template <>
+struct EnumNames<umbravox::BaseInteraccion::eInteractionType> {
+    static constexpr const char* names[] = {"NULL_TYPE", "PUT_BACK", "STATIC", "PICKUP", "ACTIVATE",
+                                            "INVENTORY", "DOCK",     "DROP",   "SPIRAL"};
+};
+template <>
+struct EnumNames<umbravox::GenericEvent::eEventFireType> {
+    static constexpr const char* names[] = {"ONCE", "EVERYTIME", "TOGGLE"};
+};
+template <>
+struct EnumNames<umbravox::GenericEvent::eRepeatMode> {
+    static constexpr const char* names[] = {"ONETIME", "REPEAT"};
+};
+template <>
+struct EnumNames<umbravox::InventoryManagerScript::eInventoryItems> {
+    static constexpr const char* names[] = {"Blocked", "Palanca", "BlockEver",  "Fuse",      "KeyTool",
+                                            "KeySP1",  "KeySP2",  "Partitura",  "PaloLargo", "PassCode",
+                                            "KeyBox",  "Clip",    "PistolMind", "Verja",     "Guante"};
+};
+template <>
+struct EnumNames<umbravox::OrvInteraccionActivar::eInventoryRequirementMode> {
+    static constexpr const char* names[] = {"IN_HAND", "IN_INVENTORY", "IN_HAND_OR_INVENTORY"};
+};
+template <>
+struct EnumNames<umbravox::InteractablePickupScript::eRotationType> {
+    static constexpr const char* names[] = {"FREE", "HORIZONTAL", "VERTICAL", "NONE"};
+};
+template <>
+struct EnumNames<umbravox::InteractionManagerScript::eInteractionState> {
+    static constexpr const char* names[] = {"FREE", "IN_MENU", "SUSPENDED"};
+};
+
+// A GenericEvent loads, copies and prints as the event list it is.
+template <>
+struct FieldTraits<umbravox::GenericEvent> {
+    using T = umbravox::GenericEvent;
+    using Base = FieldTraits<EventList>;
+    static std::string Name() { return "GenericEvent"; }
+    static void Load(T& out, const Json& j, LoadContext& ctx) { Base::Load(out, j, ctx); }
+    static Value Get(const T& v) { return Base::Get(v); }
+    static bool Parse(T& out, std::string_view text, const ParseEnv& env, std::string& err) {
+        return Base::Parse(out, text, env, err);
+    }
+    static void Copy(const T& s, T& d, const CloneMap& map) { Base::Copy(s, d, map); }
+    static void Label(T&, const char*) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "interaction/InventoryConsumer.h"
+
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+
+namespace umbravox {
+
+void InventoryConsumer::OnUpdate() {
+    if (consumptionCompleted && !object().IsBeingDestroyed()) world().Destroy(&object());
+}
+
+}  // namespace umbravox
