@@ -1,0 +1,30 @@
+#include "platform/ui/Text.h"
+
+#include "platform/core/Reflect.h"
+#include "platform/ui/RichText.h"
+
+namespace engine {
+
+template <>
+struct EnumNames<TextAnchor> {
+    static constexpr const char* names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                            "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                            "LowerLeft",  "LowerCenter",  "LowerRight"};
+};
+
+std::string Text::PlainText() const {
+    return richText ? StripRichText(text) : text;
+}
+
+void Text::DeclareType() {
+    DeclareComponent<Text>("Text")
+        .Base<Graphic>()
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("font", &Text::font)
+        .Field("richText", &Text::richText)
+        .Field("alignment", &Text::alignment)
+        .Op("SetText", &Text::SetText);
+}
+
+}  // namespace engine
