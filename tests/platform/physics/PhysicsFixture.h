@@ -45,7 +45,8 @@ class ContactLog : public Component {
 
 class PhysicsFixture : public ::testing::Test {
   protected:
-    PhysicsFixture() {
+    explicit PhysicsFixture(std::filesystem::path dataRoot = TestWorld::FixturesDir())
+        : tw(std::move(dataRoot)) {
         tw.frameTime = 0.02f;  // one fixed step per frame
         InstallPhysics(tw.world());
         physics = tw->GetSystem<PhysicsSystem>();

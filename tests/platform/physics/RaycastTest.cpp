@@ -72,5 +72,55 @@ TEST_F(RaycastTest, RaycastAllListsEveryAdmittedColliderNearestFirst) {
     EXPECT_EQ(names, (std::vector<std::string>{"Ignored", "Volume", "Wall", "Far"}));
 }
 
+TEST_F(RaycastTest, SeesWhatChangedThisFrameWithoutWaitingForAStep) {
+    Object& wall = *tw->Find("Wall");
+    Object& volume = *tw->Find("Volume");
+    const auto first = [&](QueryTriggers triggers = QueryTriggers::Collide) {
+        const auto hit =
+            physics->Raycast(Vec3(0.f), math::Forward(), math::kInfinity, DefaultRaycastLayers, triggers);
+        return hit ? hit->object->name() : std::string("nothing");
+    };
+    volume.GetComponent<Collider>()->isTrigger = false;
+    volume.SetPosition(Vec3(0.f, 0.f, 9.5f));
+    EXPECT_EQ(first(), "Wall") << "moved behind the wall";
+    wall.SetLayer(Physics::IgnoreRaycastLayer);
+    EXPECT_EQ(first(), "Volume") << "the wall went to the ignored layer";
+    volume.GetComponent<Collider>()->isTrigger = true;
+    EXPECT_EQ(first(QueryTriggers::Ignore), "Far") << "the volume became a trigger again";
+    volume.GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(first(), "Far") << "a disabled collider is not hit";
+}
+
+TEST_F(RaycastTest, ARayStartingInsideAColliderDoesNotHitIt) {
+    const auto hit = physics->Raycast(Vec3(0.f, 0.f, 3.5f), math::Forward());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Wall");
+    EXPECT_NEAR(hit->distance, 1.5f, 1e-3f);
+}
+
+TEST_F(RaycastTest, LinecastSphereCastAndOverlapSphereFollowTheSameRules) {
+    const auto line = physics->Linecast(Vec3(0.f, 0.f, 10.f), Vec3(0.f));
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->object->name(), "Wall") << "from behind the wall, its far face is first";
+    EXPECT_NEAR(line->distance, 4.f, 1e-3f);
+    EXPECT_FALSE(physics->Linecast(Vec3(0.f), Vec3(0.f, 0.f, 1.9f)).has_value())
+        << "stops short of everything";
+
+    const auto sphere = physics->SphereCast(Vec3(0.f), 0.5f, math::Forward(), 10.f, DefaultRaycastLayers,
+                                            QueryTriggers::Ignore);
+    ASSERT_TRUE(sphere.has_value());
+    EXPECT_EQ(sphere->object->name(), "Wall");
+    EXPECT_NEAR(sphere->distance, 4.5f, 0.02f) << "the sphere's front touches the face";
+    EXPECT_FALSE(physics->SphereCast(Vec3(0.f, 0.f, 5.5f), 0.5f, math::Forward(), 1.f).has_value())
+        << "what it overlaps at the start is not reported";
+
+    std::vector<std::string> names;
+    for (Collider* c : physics->OverlapSphere(Vec3(0.f, 0.f, 3.f), 1.f))
+        names.push_back(c->object().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Volume", "Ignored"})) << "every layer, in creation order";
+    EXPECT_TRUE(physics->OverlapSphere(Vec3(0.f, 0.f, 3.f), 1.f, DefaultRaycastLayers, QueryTriggers::Ignore)
+                    .empty());
+}
+
 }  // namespace
 }  // namespace engine::testing

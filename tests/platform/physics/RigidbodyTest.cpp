@@ -174,5 +174,34 @@ TEST_F(RigidbodyTest, MovePositionMovesAKinematicBodyDuringTheNextStep) {
     EXPECT_NEAR(platform.Position().z, 1.f, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, DisablingTheFloorOrDestroyingTheBodyEndsTheCollision) {
+    Object& floor = Floor();
+    auto* floorLog = floor.AddComponent<ContactLog>();
+    Object& crate = Make("Crate", Vec3(0.f, 0.5f, 0.f));
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>();
+    auto* crateLog = crate.AddComponent<ContactLog>();
+    Activate(crate);
+    tw.StepSeconds(3.f);
+    ASSERT_TRUE(crate.GetComponent<Rigidbody>()->IsSleeping()) << "resting long enough, it sleeps";
+    ASSERT_EQ(crateLog->lines, Lines{"CollisionEnter:Floor"});
+
+    floor.GetComponent<Collider>()->SetEnabled(false);
+    tw.Step();
+    EXPECT_EQ(crateLog->lines, (Lines{"CollisionEnter:Floor", "CollisionExit:Floor"}));
+    EXPECT_EQ(floorLog->lines, (Lines{"CollisionEnter:Crate", "CollisionExit:Crate"}));
+    tw.StepSeconds(0.5f);
+    EXPECT_LT(crate.Position().y, 0.f) << "the floor going away woke it";
+
+    floor.GetComponent<Collider>()->SetEnabled(true);
+    crate.SetPosition(Vec3(0.f, 0.5f, 0.f));
+    tw.StepSeconds(0.5f);
+    ASSERT_EQ(floorLog->lines.back(), "CollisionEnter:Crate");
+    tw->Destroy(&crate);
+    tw.Step();
+    EXPECT_EQ(floorLog->lines.back(), "CollisionExit:Crate");
+    EXPECT_EQ(floorLog->lines.size(), 4u);
+}
+
 }  // namespace
 }  // namespace engine::testing
