@@ -1,0 +1,223 @@
+#include "platform/navigation/NavigationSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/DataStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/OffMeshLink.h"
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+namespace {
+
+// Agents and obstacles stand for things that move: their own colliders are not ground.
+bool BelongsToMover(const Object& object) {
+    for (const Object* o = &object; o != nullptr; o = o->Parent())
+        if (o->GetComponent<NavMeshAgent>() != nullptr || o->GetComponent<NavMeshObstacle>() != nullptr)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+NavigationSystem::NavigationSystem(World& world) : world_(world), cacheDirectory_(DefaultCacheDirectory()) {
+    hooks_.push_back(world_.AddHook(Phase::FrameStart, [this] {
+        if (rebuildPending_) Rebuild();
+    }));
+    hooks_.push_back(world_.AddHook(Phase::Navigation, [this] { Step(); }));
+    listeners_.push_back(world_.OnSceneAdded([this](Scene&) { Rebuild(); }));
+    listeners_.push_back(world_.OnSceneRemoving([this](Scene&) { rebuildPending_ = true; }));
+}
+
+NavigationSystem::~NavigationSystem() {
+    for (int id : hooks_)
+        world_.RemoveHook(id);
+    for (int id : listeners_)
+        world_.RemoveListener(id);
+    for (NavMeshAgent* agent : agents_) {
+        agent->Detach();
+        agent->system_ = nullptr;
+    }
+    for (NavMeshObstacle* obstacle : obstacles_) {
+        obstacle->Detach();
+        obstacle->system_ = nullptr;
+    }
+}
+
+std::filesystem::path NavigationSystem::DefaultCacheDirectory() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "umbravox" / "navmesh";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".cache" / "umbravox" / "navmesh";
+    return {};
+}
+
+// [SECTION] Queries
+
+NavPath NavigationSystem::CalculatePath(const Vec3& from, const Vec3& to) const {
+    return mesh_ ? mesh_->CalculatePath(from, to) : NavPath{};
+}
+
+std::optional<NavMeshHit> NavigationSystem::FindClosestEdge(const Vec3& point) const {
+    return mesh_ ? mesh_->FindClosestEdge(point) : std::nullopt;
+}
+
+std::optional<Vec3> NavigationSystem::SamplePosition(const Vec3& point, float maxDistance) const {
+    if (!mesh_) return std::nullopt;
+    const auto hit = mesh_->SamplePosition(point, maxDistance);
+    return hit ? std::optional<Vec3>(hit->position) : std::nullopt;
+}
+
+std::optional<NavMeshHit> NavigationSystem::Raycast(const Vec3& from, const Vec3& to) const {
+    return mesh_ ? mesh_->Raycast(from, to) : std::nullopt;
+}
+
+// [SECTION] The mesh
+
+NavMeshBuildSettings NavigationSystem::BuildSettings() const {
+    NavMeshBuildSettings s;
+    NavAgentType type;
+    if (world_.HasData() && !world_.data().Project().agentTypes.empty())
+        type = world_.data().Project().agentTypes.front();
+    s.agentTypeId = 0;
+    s.agentRadius = type.radius;
+    s.agentHeight = type.height;
+    s.maxClimb = type.stepHeight;
+    s.maxSlope = type.maxSlope;
+    // A quarter of the radius keeps narrow corridors open; a tenth of a metre keeps steps exact.
+    s.cellSize = std::clamp(type.radius / 4.f, 0.05f, 0.5f);
+    s.cellHeight = std::min(0.1f, type.height / 4.f);
+    if (!(s.cellHeight > 0.f)) s.cellHeight = 0.1f;  // the bad height itself is reported by the build
+    return s;
+}
+
+void NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& indices,
+                              std::vector<OffMeshLinkDesc>& links,
+                              const NavMeshBuildSettings& settings) const {
+    for (const Collider* collider : world_.FindAll<Collider>()) {
+        if (!collider->IsStaticGeometry() || BelongsToMover(collider->object())) continue;
+        collider->AppendTriangles(vertices, indices);
+    }
+    for (const OffMeshLink* link : world_.FindAll<OffMeshLink>()) {
+        if (!link->enabled()) continue;
+        if (link->area < 0 || link->area > 63) {
+            Log::Warning("OffMeshLink '" + link->object().Path() + "': area " + std::to_string(link->area) +
+                         " is outside [0, 63]; the link is left out");
+            continue;
+        }
+        OffMeshLinkDesc desc;
+        desc.start = link->StartPosition();
+        desc.end = link->EndPosition();
+        // Ends are placed at a ledge, and the mesh stops about a radius short of it.
+        desc.radius = settings.agentRadius + 2.f * settings.cellSize;
+        desc.bidirectional = link->bidirectional;
+        desc.area = static_cast<std::uint8_t>(link->area);
+        desc.userId = static_cast<std::uint32_t>(link->object().InstanceId());
+        links.push_back(desc);
+    }
+}
+
+void NavigationSystem::Rebuild() {
+    if (building_) return;
+    building_ = true;
+    rebuildPending_ = false;
+    ++buildCount_;
+
+    const NavMeshBuildSettings settings = BuildSettings();
+    std::vector<Vec3> vertices;
+    std::vector<int> indices;
+    std::vector<OffMeshLinkDesc> links;
+    Gather(vertices, indices, links, settings);
+
+    // Off the old mesh first: agents remember their destinations for the new one.
+    for (NavMeshAgent* agent : agents_)
+        agent->Detach();
+    for (NavMeshObstacle* obstacle : obstacles_)
+        obstacle->Detach();
+    mesh_.reset();
+    lastBuild_ = {};
+    if (indices.empty()) {  // no static geometry (a menu scene): no mesh, and nothing is wrong
+        building_ = false;
+        return;
+    }
+
+    NavMeshBuildInput input;
+    input.geometry.vertices = vertices;
+    input.geometry.indices = indices;
+    input.links = links;
+    NavMesh::BuildResult result = NavMesh::Build(input, settings, NavMeshCacheOptions{cacheDirectory_});
+    lastBuild_ = result.report;
+    if (!result) {
+        const std::string settingsFile =
+            world_.HasData() ? (world_.data().Root() / "project.json").string() : std::string("the defaults");
+        Log::Error("Navigation: cannot build the navigation mesh (agent type 0 from " + settingsFile +
+                   "): " + result.error);
+        building_ = false;
+        return;
+    }
+    mesh_ = std::move(result.mesh);
+    if (lastBuild_.tileLayers == 0) Log::Warning("Navigation: the static geometry has no walkable surface");
+    Log::Info("Navigation: mesh of " + std::to_string(indices.size() / 3) + " triangles and " +
+              std::to_string(links.size()) + " links " +
+              (lastBuild_.loadedFromCache ? "loaded from" : "built") +
+              (lastBuild_.loadedFromCache ? " the cache" : ""));
+
+    // Obstacles carve before agents are placed, so no agent starts inside a closed door.
+    for (NavMeshObstacle* obstacle : obstacles_)
+        obstacle->Attach(*mesh_);
+    mesh_->Update(0.f);
+    for (NavMeshAgent* agent : agents_)
+        agent->Attach(*mesh_);
+    building_ = false;
+}
+
+// [SECTION] Components
+
+void NavigationSystem::AddAgent(NavMeshAgent& agent) {
+    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+    if (mesh_) agent.Attach(*mesh_);
+}
+
+void NavigationSystem::RemoveAgent(NavMeshAgent& agent) {
+    agent.Detach();
+    std::erase(agents_, &agent);
+}
+
+void NavigationSystem::AddObstacle(NavMeshObstacle& obstacle) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) == obstacles_.end())
+        obstacles_.push_back(&obstacle);
+    if (mesh_) obstacle.Attach(*mesh_);
+}
+
+void NavigationSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
+    obstacle.Detach();
+    std::erase(obstacles_, &obstacle);
+}
+
+void NavigationSystem::LinksChanged() {
+    rebuildPending_ = true;
+}
+
+// [SECTION] Frame
+
+void NavigationSystem::Step() {
+    if (!mesh_) return;
+    for (std::size_t i = 0; i < obstacles_.size(); ++i)
+        obstacles_[i]->Sync();
+    for (std::size_t i = 0; i < agents_.size(); ++i)
+        agents_[i]->BeforeStep();
+    mesh_->Update(world_.time().deltaTime);
+    for (std::size_t i = 0; i < agents_.size(); ++i)
+        agents_[i]->AfterStep();
+}
+
+}  // namespace engine
