@@ -10,15 +10,6 @@
 
 namespace engine {
 
-template <>
-struct EnumNames<AnimatorParameterType> {
-    static constexpr const char* names[] = {"trigger", "bool", "int", "float"};
-};
-template <>
-struct EnumNames<AnimatorConditionMode> {
-    static constexpr const char* names[] = {"if", "ifNot", "greater", "less", "equals", "notEqual"};
-};
-
 namespace {
 
 void DeclareAnimationTypes() {

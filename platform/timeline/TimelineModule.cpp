@@ -8,15 +8,6 @@
 
 namespace engine {
 
-template <>
-struct EnumNames<ActivationEnd> {
-    static constexpr const char* names[] = {"leaveAsIs", "active", "inactive", "revert"};
-};
-template <>
-struct EnumNames<DirectorWrap> {
-    static constexpr const char* names[] = {"none", "hold"};
-};
-
 namespace {
 
 void DeclareTimelineTypes() {

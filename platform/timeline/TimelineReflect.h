@@ -1,13 +1,23 @@
 #pragma once
-// Lets a component declare a field holding a timeline (AssetRef<TimelineAsset>). Include from the .cpp
-// that declares such a field, after or instead of platform/core/Reflect.h.
+// How the timeline types appear as fields in data: a timeline reference (AssetRef<TimelineAsset>) and the
+// enums by name. Include from the .cpp that declares such a field, after or instead of
+// platform/core/Reflect.h.
 
 #include "platform/animation/AssetFieldTraits.h"
+#include "platform/animation/EnumFieldTraits.h"
+#include "platform/timeline/Director.h"
 #include "platform/timeline/TimelineAsset.h"
 
 namespace engine {
 
+inline constexpr const char* kActivationEndNames[] = {"leaveAsIs", "active", "inactive", "revert"};
+inline constexpr const char* kDirectorWrapNames[] = {"none", "hold"};
+
 template <>
 struct FieldTraits<AssetRef<TimelineAsset>> : AssetFieldTraits<TimelineAsset> {};
+template <>
+struct FieldTraits<ActivationEnd> : EnumFieldTraits<ActivationEnd, kActivationEndNames> {};
+template <>
+struct FieldTraits<DirectorWrap> : EnumFieldTraits<DirectorWrap, kDirectorWrapNames> {};
 
 }  // namespace engine

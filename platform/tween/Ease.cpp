@@ -4,13 +4,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
-
-#include "platform/tween/EaseReflect.h"
 
 namespace engine {
 
 namespace {
+
+constexpr const char* kNames[] = {
+    "linear",    "inQuad",    "outQuad",    "inOutQuad", "inCubic",   "outCubic",   "inOutCubic",
+    "inQuart",   "outQuart",  "inOutQuart", "inQuint",   "outQuint",  "inOutQuint", "inSine",
+    "outSine",   "inOutSine", "inExpo",     "outExpo",   "inOutExpo", "inCirc",     "outCirc",
+    "inOutCirc", "inBack",    "outBack",    "inOutBack", "inElastic", "outElastic", "inOutElastic",
+    "inBounce",  "outBounce", "inOutBounce"};
+static_assert(std::size(kNames) == kEaseCount, "one name per curve");
 
 template <class Curve>
 float Run(const Curve& curve, float t) {
@@ -104,14 +111,14 @@ float EaseValue(Ease ease, float t) {
 
 const char* EaseName(Ease ease) {
     int i = static_cast<int>(ease);
-    return i >= 0 && i < kEaseCount ? EnumNames<Ease>::names[i] : "linear";
+    return i >= 0 && i < kEaseCount ? kNames[i] : "linear";
 }
 
 std::optional<Ease> ParseEase(std::string_view name) {
     std::string folded = Fold(name);
     if (folded.empty()) return std::nullopt;
     for (int i = 0; i < kEaseCount; ++i)
-        if (Fold(EnumNames<Ease>::names[i]) == folded) return static_cast<Ease>(i);
+        if (Fold(kNames[i]) == folded) return static_cast<Ease>(i);
     return std::nullopt;
 }
 

@@ -6,7 +6,7 @@
 // - Names in data and code are the enumerator names in lowerCamel ("linear", "inQuad", "inOutSine").
 //   ParseEase also takes the common spellings "easeInQuad", "InQuad" and "in_quad".
 // - To declare a component field of type Ease, include platform/tween/EaseReflect.h in the .cpp that
-//   declares it, so data may name the curve.
+//   declares it, so data may name the curve (in any spelling ParseEase takes).
 
 #include <optional>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DataError.h"
 #include "platform/core/Reflect.h"
 #include "platform/tween/EaseReflect.h"
 #include "platform/tween/TweenModule.h"
@@ -275,6 +276,23 @@ TEST_F(TweenTest, APathFromSceneDataIsFollowedAtEvenSpeedFacingAlongEachLeg) {
     EXPECT_TRUE(leaper->landed);
     EXPECT_EQ(player->Position(), Vec3(4.f, 0.f, 4.f));
     EXPECT_TRUE(Near(player->Forward(), {1.f, 0.f, 0.f}));
+}
+
+TEST_F(TweenTest, AnEasingNameInDataIsReadInAnySpellingAndAnUnknownOneIsALoadError) {
+    DeclareLeaper();
+    tw.LoadSceneText(R"({"objects": [{"name": "A", "components": [{"type": "Leaper", "fields": {
+        "easeType": "easeInOutSine"}}]}]})");
+    EXPECT_EQ(tw->Find("A")->GetComponent<Leaper>()->easeType, Ease::InOutSine);
+    try {
+        (void)tw.data().ReadSceneText(
+            R"({"objects": [{"name": "B", "components": [{"type": "Leaper", "fields": {
+            "easeType": "spring"}}]}]})",
+            "Bad.json", "Bad");
+        ADD_FAILURE() << "loaded";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.Pointer(), "/objects/0/components/0/fields/easeType");
+        EXPECT_NE(e.Message().find("unknown easing 'spring'"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(TweenTest, AnUnknownPathStartsNothingAndWarns) {
