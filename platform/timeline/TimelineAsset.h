@@ -6,7 +6,7 @@
 //      {"name": "Signals", "signals": [{"time": 3, "name": "FrasesIntro"}, {"time": 12, "name":
 //      "FinVideo"}]},
 //      {"name": "Actor", "activations": [{"start": 1, "end": 6}], "afterStop": "revert"},
-//      {"name": "Cinemachine Track"}]}}
+//      {"name": "Camera Track"}]}}
 //
 // - A track's name is what a Director binds an object to; names are unique within the timeline.
 // - A signal is a name raised when playback passes its time (see Director.h for who receives it).

@@ -196,12 +196,11 @@ TEST_F(DirectorTest, HoldKeepsTheLastFrameWithoutStopping) {
 }
 
 TEST_F(DirectorTest, TracksAreBoundByNameAndUnreceivedSignalsAreWarnedAboutOnce) {
-    EXPECT_EQ(director->TrackNames(),
-              (std::vector<std::string>{"Signals", "Actor", "Prop", "Cinemachine Track"}));
+    EXPECT_EQ(director->TrackNames(), (std::vector<std::string>{"Signals", "Actor", "Prop", "Camera Track"}));
     Object* rig = tw->Find("Rig");
     for (const std::string& track : director->TrackNames())
-        if (track == "Cinemachine Track") director->SetBinding(track, rig);
-    EXPECT_EQ(director->GetBinding("Cinemachine Track"), rig);
+        if (track == "Camera Track") director->SetBinding(track, rig);
+    EXPECT_EQ(director->GetBinding("Camera Track"), rig);
     EXPECT_FALSE(rig->GetComponent<CameraBlend>()->enabled());
 
     director->SetBinding("Signals", nullptr);  // Begin and FrasesIntro now reach nobody
