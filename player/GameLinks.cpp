@@ -6,10 +6,14 @@
 #include "ai/GestorIA.h"
 #include "audio/SoundManager.h"
 #include "core/GameGestor.h"
+#include "core/GestorVagon.h"
 #include "core/OrvCore.h"
 #include "core/OrvPlayer.h"
 #include "interaction/InteractionManagerScript.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/core/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "player/PlayerLinks.h"
 #include "settings/MenuHUD.h"
@@ -22,6 +26,8 @@ namespace {
 
 class GameLinks final : public PlayerLinks {
   public:
+    explicit GameLinks(engine::World& world) : world_(world) {}
+
     void Muerto() override { GameGestor::Instance->Muerto(); }
     void MuertoQuitaControl() override { GameGestor::Instance->MuertoQuitaControl(); }
     void SacaTexto(const std::string& key) override { GameGestor::Instance->SacaTexto(key); }
@@ -30,6 +36,22 @@ class GameLinks final : public PlayerLinks {
     void LimpiaPistas() override { GameGestor::Instance->LimpiaPistas(); }
     void ActivaVntVideo() override { GameGestor::Instance->ActivaVntVideo(); }
     void ActVideoRew() override { GameGestor::Instance->ActVideoRew(); }
+
+    void ComunFinCinematic() override { GestorVagon::instance->ComunFinCinematic(); }
+    void PongoFade() override { GestorVagon::instance->PongoFade(); }
+    void QuitaFade() override { GestorVagon::instance->QuitaFade(); }
+    void AbreDialogo(const std::string& key) override {
+        // Reached through its declared operation, as scene events reach it.
+        const engine::TypeInfo* type = engine::Registry::Instance().Find("ManagerHariHint");
+        const engine::OpInfo* op = type != nullptr ? type->FindOp("AbreDialogo") : nullptr;
+        std::vector<engine::Component*> managers;
+        if (op != nullptr) managers = world_.FindAllOfType(*type);
+        if (managers.empty()) {
+            engine::Log::Warning("AssignCam: no hint dialogue to open '" + key + "'");
+            return;
+        }
+        engine::InvokeOp(*managers.front(), *op, engine::Value(key));
+    }
 
     engine::Object* HudObject() override {
         OrvHud* hud = OrvHud::Instance.TryGet();
@@ -61,13 +83,14 @@ class GameLinks final : public PlayerLinks {
     void SetBlackAlpha(float alpha) override { Cover().canvasGroup->SetAlpha(std::clamp(alpha, 0.f, 1.f)); }
 
   private:
+    engine::World& world_;
     static UIEffects& Cover() { return *MenuHUD::Instance->FadeBackBlack; }
 };
 
 }  // namespace
 
-std::unique_ptr<PlayerLinks> MakeGameLinks() {
-    return std::make_unique<GameLinks>();
+std::unique_ptr<PlayerLinks> MakeGameLinks(engine::World& world) {
+    return std::make_unique<GameLinks>(world);
 }
 
 }  // namespace umbravox

@@ -15,7 +15,7 @@ struct PlayerLinksSlot : engine::System {
 PlayerLinks& Links(engine::World& world) {
     auto* slot = world.GetSystem<PlayerLinksSlot>();
     if (slot == nullptr) slot = &world.AddSystem<PlayerLinksSlot>();
-    if (!slot->links) slot->links = MakeGameLinks();
+    if (!slot->links) slot->links = MakeGameLinks(world);
     return *slot->links;
 }
 

@@ -31,6 +31,12 @@ class PlayerLinks {
     virtual void ActivaVntVideo() = 0;
     virtual void ActVideoRew() = 0;
 
+    // --- Level flow and hint dialogue (cinematic signals) ---
+    virtual void ComunFinCinematic() = 0;                  // the cinematic is over
+    virtual void PongoFade() = 0;                          // the flow's fade in
+    virtual void QuitaFade() = 0;                          // the flow's fade out
+    virtual void AbreDialogo(const std::string& key) = 0;  // the hint dialogue with that key
+
     // --- HUD ---
     [[nodiscard]] virtual engine::Object* HudObject() = 0;  // the in-game HUD's object; nullptr when none
 
@@ -69,6 +75,6 @@ class PlayerLinks {
 // Replaces the world's links (tests). Returns the installed object.
 PlayerLinks& InstallPlayerLinks(engine::World& world, std::unique_ptr<PlayerLinks> links);
 // The game's own links, calling the scene managers.
-[[nodiscard]] std::unique_ptr<PlayerLinks> MakeGameLinks();
+[[nodiscard]] std::unique_ptr<PlayerLinks> MakeGameLinks(engine::World& world);
 
 }  // namespace umbravox

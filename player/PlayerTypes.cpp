@@ -1,17 +1,23 @@
 #include "player/PlayerTypes.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/timeline/CameraBlend.h"
+#include "platform/timeline/Director.h"
 #include "platform/ui/Selectable.h"
+#include "player/AssignCam.h"
 #include "player/CamControlFactory.h"
 #include "player/CamController.h"
+#include "player/CameraMotor.h"
 #include "player/CameraShake.h"
 #include "player/ControlPlayer.h"
 #include "player/DraggingZone.h"
 #include "player/InputManager.h"
+#include "player/LerpCamera.h"
 #include "player/MyVirtualButton.h"
 #include "player/Salud.h"
 #include "player/TouchActions.h"
@@ -262,6 +268,33 @@ void RegisterPlayerTypes() {
         .Op("Retrocede", &CamControlFactory::Retrocede)
         .Op("Acople", &CamControlFactory::Acople)
         .Op("ResetCamGuia", &CamControlFactory::ResetCamGuia);
+
+    DeclareComponent<AssignCam>("AssignCam")
+        .Field("mBrain", &AssignCam::mBrain)
+        .Field("mDirector", &AssignCam::mDirector)
+        .Field("numer", &AssignCam::numer)
+        .Field("gvnumer", &AssignCam::gvnumer)
+        .Field("numberEnd", &AssignCam::numberEnd)
+        .Op("FinVideo", &AssignCam::FinVideo)
+        .Op("PonFade", &AssignCam::PonFade)
+        .Op("QuitaFade", &AssignCam::QuitaFade)
+        .Op("FrasesIntro", &AssignCam::FrasesIntro)
+        .Op("FraseGameOver", &AssignCam::FraseGameOver)
+        .Op("FrasesGoodEnd", &AssignCam::FrasesGoodEnd)
+        .Op("SendhintHari", &AssignCam::SendhintHari);
+
+    DeclareComponent<LerpCamera>("LerpCamera")
+        .Field("posSettings", &LerpCamera::posSettings)
+        .Field("posSettings2", &LerpCamera::posSettings2)
+        .Field("posPlay", &LerpCamera::posPlay)
+        .Field("posMision", &LerpCamera::posMision)
+        .Field("posMision2", &LerpCamera::posMision2)
+        .Field("tiempo", &LerpCamera::tiempo)
+        .Op("LerpToPlay", &LerpCamera::LerpToPlay)
+        .Op("LerpToSettings", &LerpCamera::LerpToSettings)
+        .Op("LerpToMision", &LerpCamera::LerpToMision);
+
+    DeclareComponent<CameraMotor>("CameraMotor").Field("anim", &CameraMotor::anim);
 }
 
 }  // namespace umbravox

@@ -1,5 +1,6 @@
 #include "tests/player/PlayerTestWorld.h"
 
+#include "platform/animation/AnimationModule.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/DataStore.h"
 #include "platform/core/Object.h"
@@ -8,6 +9,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
+#include "platform/timeline/TimelineModule.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
 #include "player/CamController.h"
@@ -50,6 +52,8 @@ PlayerTestWorld::PlayerTestWorld() : TestWorld(FixturesDir() / "player") {
     engine::InstallUi(w);
     engine::InstallAudio(w);
     engine::InstallTween(w);
+    engine::InstallAnimation(w);
+    engine::InstallTimeline(w);
     RegisterPlayerTypes();
     prefs_ = &w.AddSystem<engine::Preferences>();
     links_ = &static_cast<RecordingLinks&>(InstallPlayerLinks(w, std::make_unique<RecordingLinks>(w)));

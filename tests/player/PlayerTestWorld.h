@@ -48,6 +48,10 @@ class RecordingLinks final : public PlayerLinks {
     void LimpiaPistas() override { Note("LimpiaPistas"); }
     void ActivaVntVideo() override { Note("ActivaVntVideo"); }
     void ActVideoRew() override { Note("ActVideoRew"); }
+    void ComunFinCinematic() override { Note("ComunFinCinematic"); }
+    void PongoFade() override { Note("PongoFade"); }
+    void QuitaFade() override { Note("QuitaFade"); }
+    void AbreDialogo(const std::string& key) override { Note("AbreDialogo(" + key + ")"); }
     engine::Object* HudObject() override { return hud.TryGet(); }
     engine::Object& PlayerObject() override { return *player; }
     engine::Object& PlayerEyes() override { return *eyes; }
