@@ -8,7 +8,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,17 @@
 
 namespace engine {
 namespace {
+
+// "2025-01-31T12:00:00.000Z": digits where the pattern has 'd', the other characters as they stand.
+bool IsUtcMillis(const std::string& text) {
+    const std::string pattern = "dddd-dd-ddTdd:dd:dd.dddZ";
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == 'd' ? !digit : text[i] != pattern[i]) return false;
+    }
+    return true;
+}
 
 class AnalyticsTest : public ::testing::Test {
   protected:
@@ -62,9 +72,8 @@ TEST_F(AnalyticsTest, EachEventIsOneJsonLineAppendedInADirectoryMadeOnDemand) {
     EXPECT_DOUBLE_EQ(events[1]["params"]["volume"].get<double>(), 0.75);
     EXPECT_EQ(events[1]["params"]["language"], "es");
     EXPECT_EQ(events[2]["params"], nlohmann::json::object());
-    const std::regex utc(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)");
     for (const nlohmann::json& e : events) {
-        EXPECT_TRUE(std::regex_match(e["time"].get<std::string>(), utc)) << e.dump();
+        EXPECT_TRUE(IsUtcMillis(e["time"].get<std::string>())) << e.dump();
     }
 }
 

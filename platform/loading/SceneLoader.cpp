@@ -1,0 +1,211 @@
+#include "platform/loading/SceneLoader.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/DataError.h"
+#include "platform/core/DataStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+SceneLoader::SceneLoader(World& world) : world_(world) {
+    sceneAddedId_ = world_.OnSceneAdded([this](Scene& scene) { SceneAdded(scene); });
+    hookId_ = world_.AddHook(Phase::FrameStart, [this] { Update(); });
+}
+
+SceneLoader::~SceneLoader() {
+    world_.RemoveListener(sceneAddedId_);
+    world_.RemoveHook(hookId_);
+}
+
+// [SECTION] Requests
+
+std::shared_ptr<SceneOperation> SceneLoader::Queue(SceneOperation::Kind kind, std::string name,
+                                                   LoadSceneMode mode, Component* requester,
+                                                   int sceneHandle) {
+    auto op = std::make_shared<SceneOperation>(world_, kind, std::move(name), mode, requester,
+                                               world_.time().frameCount);
+    op->sceneHandle_ = sceneHandle;
+    pending_.push_back(op);
+    return op;
+}
+
+std::shared_ptr<SceneOperation> SceneLoader::LoadSceneAsync(std::string_view name, LoadSceneMode mode,
+                                                            Component* requester) {
+    return Queue(SceneOperation::Kind::Load, std::string(name), mode, requester);
+}
+
+std::shared_ptr<SceneOperation> SceneLoader::UnloadSceneAsync(std::string_view name, Component* requester) {
+    return Queue(SceneOperation::Kind::Unload, std::string(name), LoadSceneMode::Additive, requester);
+}
+
+std::shared_ptr<SceneOperation> SceneLoader::UnloadSceneAsync(const SceneOperation& load,
+                                                              Component* requester) {
+    // The load's scene is fixed now; -1 marks a load that brought no scene, which the unload reports.
+    const bool loaded =
+        load.kind() == SceneOperation::Kind::Load && load.succeeded() && load.sceneHandle_ > 0;
+    return Queue(SceneOperation::Kind::Unload, load.key(), LoadSceneMode::Additive, requester,
+                 loaded ? load.sceneHandle_ : -1);
+}
+
+std::shared_ptr<SceneOperation> SceneLoader::ReloadActiveScene(Component* requester) {
+    const Scene* active = world_.ActiveScene();
+    return Queue(SceneOperation::Kind::Load, active != nullptr ? active->name() : std::string(),
+                 LoadSceneMode::Single, requester);
+}
+
+int SceneLoader::OnSceneLoaded(SceneLoadedListener listener) {
+    listeners_.emplace_back(++lastListenerId_, std::move(listener));
+    return lastListenerId_;
+}
+
+void SceneLoader::RemoveSceneLoadedListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+// [SECTION] The frame
+
+void SceneLoader::Update() {
+    unloading_.clear();  // what was unloaded last frame was removed at its end
+    // Single loads that unloaded the other scenes last frame: those are gone now, so the new scene wakes into
+    // a world where their handles read as empty (a manager of the old scene no longer holds its instance).
+    auto staged = std::move(staged_);
+    staged_.clear();
+    for (Staged& entry : staged)
+        Add(entry);
+
+    const long long frame = world_.time().frameCount;
+    std::vector<std::shared_ptr<SceneOperation>> due;
+    for (auto& op : pending_)
+        if (op->requestFrame() < frame) due.push_back(op);
+    std::erase_if(pending_, [frame](const auto& op) { return op->requestFrame() < frame; });
+    for (auto& op : due) {
+        if (op->kind() == SceneOperation::Kind::Load) {
+            Load(op);
+        } else {
+            Unload(*op);
+        }
+    }
+}
+
+void SceneLoader::Load(const std::shared_ptr<SceneOperation>& op) {
+    if (op->key().empty())
+        return Finish(*op, false, "no scene to load (no name, or no active scene to reload)");
+    if (!world_.HasData())
+        return Finish(*op, false, "scene '" + op->key() + "': no data folder is installed");
+    Scene& persistent = world_.PersistentScene();
+    std::vector<const Object*> before;
+    for (const auto& root : persistent.Roots())
+        before.push_back(root.get());
+    std::unique_ptr<Scene> scene;
+    try {
+        scene = world_.data().ReadScene(op->key());
+    } catch (const std::exception& e) {  // DataError, or a name that leaves the data folder
+        for (Object* stray : MovedToPersistent(before))
+            world_.Destroy(stray);  // half of a failed file: never woken, gone at the end of the frame
+        return Finish(*op, false, e.what());
+    }
+    Staged staged{op, std::move(scene), {}};
+    for (Object* moved : MovedToPersistent(before))
+        staged.persistent.emplace_back(moved);
+    if (op->mode() == LoadSceneMode::Single) {
+        std::vector<Scene*> others;
+        for (const auto& s : world_.Scenes())
+            if (s.get() != &persistent && s->IsLoaded() && unloading_.count(s->handle()) == 0)
+                others.push_back(s.get());
+        if (!others.empty()) {
+            for (Scene* s : others)
+                Unload(*s);
+            staged_.push_back(std::move(staged));
+            return;
+        }
+    }
+    Add(staged);
+}
+
+std::vector<Object*> SceneLoader::MovedToPersistent(const std::vector<const Object*>& before) const {
+    // Reading a file moves the roots it marks persistent into the persistent scene right away.
+    std::vector<Object*> moved;
+    for (const auto& root : world_.PersistentScene().Roots())
+        if (std::find(before.begin(), before.end(), root.get()) == before.end()) moved.push_back(root.get());
+    return moved;
+}
+
+void SceneLoader::Add(Staged& staged) {
+    SceneOperation& op = *staged.op;
+    // Persistent roots of the file sit in the live persistent scene without having been woken: wake them as
+    // their scene goes live (toggling the flag runs the lifecycle as any activation would).
+    for (const Ref<Object>& ref : staged.persistent) {
+        Object* o = ref.TryGet();
+        if (o == nullptr || !o->activeSelf() || o->activeInHierarchy()) continue;
+        o->SetActive(false);
+        o->SetActive(true);
+    }
+    op.sceneHandle_ = staged.scene->handle();
+    adding_ = &op;
+    world_.AddLoadedScene(std::move(staged.scene));
+    adding_ = nullptr;
+    Finish(op, true, {});
+}
+
+void SceneLoader::Unload(SceneOperation& op) {
+    Scene* target = nullptr;
+    if (op.sceneHandle_ == -1)
+        return Finish(op, false, "the load of scene '" + op.key() + "' brought no scene");
+    for (const auto& s : world_.Scenes()) {
+        const bool match = op.sceneHandle_ > 0 ? s->handle() == op.sceneHandle_ : s->name() == op.key();
+        if (match && s->IsLoaded() && unloading_.count(s->handle()) == 0) target = s.get();
+        if (target != nullptr) break;
+    }
+    if (target == nullptr) return Finish(op, false, "scene '" + op.key() + "' is not loaded");
+    if (target == &world_.PersistentScene())
+        return Finish(op, false, "the persistent scene cannot be unloaded");
+    op.sceneHandle_ = target->handle();
+    Unload(*target);
+    Finish(op, true, {});
+}
+
+void SceneLoader::Unload(Scene& scene) {
+    // Inside a frame the World removes the scene at the frame's end; a second unload before then would
+    // remove it twice, so each scene is unloaded once per frame.
+    unloading_.insert(scene.handle());
+    world_.UnloadScene(scene);
+}
+
+void SceneLoader::Finish(SceneOperation& op, bool ok, std::string error) {
+    if (!ok) Log::Warning("SceneLoader: " + error);
+    if (op.RequesterGone()) {
+        op.Drop();
+        return;
+    }
+    op.Complete(ok, std::move(error));
+}
+
+void SceneLoader::SceneAdded(Scene& scene) {
+    LoadSceneMode mode = LoadSceneMode::Additive;
+    if (adding_ != nullptr) {
+        mode = adding_->mode();
+    } else {
+        const Scene* persistent = &world_.PersistentScene();
+        const bool alone = std::none_of(world_.Scenes().begin(), world_.Scenes().end(), [&](const auto& s) {
+            return s.get() != &scene && s.get() != persistent && s->IsLoaded() &&
+                   unloading_.count(s->handle()) == 0;
+        });
+        if (alone) mode = LoadSceneMode::Single;
+    }
+    if (mode == LoadSceneMode::Single) world_.SetActiveScene(scene);
+    // By index, on copies: a listener may subscribe or unsubscribe.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        const SceneLoadedListener listener = listeners_[i].second;
+        try {
+            listener(scene, mode);
+        } catch (const std::exception& e) {
+            Log::Error("SceneLoader: a scene-loaded listener failed for '" + scene.name() + "': " + e.what());
+        }
+    }
+}
+
+}  // namespace engine
