@@ -630,11 +630,17 @@ Asset* DataStore::LoadAsset(std::string_view path, const TypeInfo& expected) {
                 ReadFields(internal::JsonView(j["fields"]), ctx, *type, static_cast<void*>(raw));
             }
             ctx.ResolveDeferred();
+            try {
+                raw->OnLoaded();  // its own checks may refuse the asset: then it must not stay cached
+            } catch (const DataError&) {
+                throw;
+            } catch (const std::exception& e) {
+                ctx.Fail(e.what());
+            }
         } catch (...) {
             assets_.erase(key);
             throw;
         }
-        raw->OnLoaded();
         return raw;
     } catch (const Json::exception& e) {
         throw DataError(label, ctx.Pointer(), e.what());

@@ -54,10 +54,13 @@ void ReadFloats(const Json& j, LoadContext& ctx, float* out, int count);
 
 template <class E>
 constexpr int EnumNameCount() {
-    if constexpr (EnumNames<E>::names == nullptr) {
-        return 0;
+    // A declared enum has an array of names; the default has a null pointer. Testing the type, not the
+    // pointer, keeps this a constant expression under the sanitizers too.
+    using Names = std::remove_cv_t<decltype(EnumNames<E>::names)>;
+    if constexpr (std::is_array_v<Names>) {
+        return static_cast<int>(std::extent_v<Names>);
     } else {
-        return static_cast<int>(std::extent_v<decltype(EnumNames<E>::names)>);
+        return 0;
     }
 }
 
@@ -65,6 +68,10 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsAssetRef : std::false_type {};
+template <class T>
+struct IsAssetRef<AssetRef<T>> : std::true_type {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -437,7 +444,8 @@ template <class R>
 struct FieldTraits<
     R, std::enable_if_t<std::is_class_v<R> && std::is_default_constructible_v<R> &&
                         !std::is_base_of_v<Component, R> && !std::is_base_of_v<Asset, R> &&
-                        !internal::IsRef<R>::value && !internal::IsVector<R>::value &&
+                        !internal::IsRef<R>::value && !internal::IsAssetRef<R>::value &&
+                        !internal::IsVector<R>::value &&
                         !std::is_same_v<R, std::string> && !std::is_same_v<R, Vec2> &&
                         !std::is_same_v<R, Vec3> && !std::is_same_v<R, Vec4> && !std::is_same_v<R, Quat> &&
                         !std::is_same_v<R, TemplateRef> && !std::is_same_v<R, EventList>>> {

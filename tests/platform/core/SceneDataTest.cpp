@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/Asset.h"
 #include "platform/core/DataError.h"
 #include "platform/core/EventList.h"
 #include "platform/core/Reflect.h"
@@ -14,6 +15,32 @@ namespace engine {
 namespace {
 
 enum class Mood { Calm, Angry };
+
+}  // namespace
+
+// Outside the anonymous namespace on purpose: enum names must work for game enums too.
+enum class Pace { Slow, Fast };
+template <>
+struct EnumNames<Pace> {
+    static constexpr const char* names[] = {"Slow", "Fast"};
+};
+
+class TestStats : public Asset {
+  public:
+    float speed = 1.f;
+    Pace pace = Pace::Slow;
+    void OnLoaded() override {
+        if (speed < 0.f) throw std::runtime_error("speed must not be negative");
+    }
+};
+
+class Runner : public Component {
+  public:
+    AssetRef<TestStats> stats;
+    std::vector<AssetRef<TestStats>> more;
+};
+
+namespace {
 
 class Lamp : public Component {
   public:
@@ -45,6 +72,10 @@ namespace {
 
 void Declare() {
     UVX_ONCE({
+        DeclareAsset<TestStats>("TestStats")
+            .Field("speed", &TestStats::speed)
+            .Field("mood", &TestStats::pace);
+        DeclareComponent<Runner>("Runner").Field("stats", &Runner::stats).Field("more", &Runner::more);
         DeclareComponent<Lamp>("Lamp")
             .Field("lit", &Lamp::lit)
             .Field("count", &Lamp::count)
@@ -168,6 +199,34 @@ TEST_F(SceneDataTest, TemplatesAreDeepCopiesWhoseInnerReferencesPointIntoTheCopy
     EXPECT_EQ(a->FindChild("Wick")->GetComponent<Lamp>()->count, 0);
     EXPECT_EQ(b->Parent(), tw->Find("Room"));
     EXPECT_TRUE(math::Approximately(b->Position(), Vec3(0, 0, 5)));
+}
+
+TEST_F(SceneDataTest, AssetsAreSharedAndOneThatRefusesItsValuesIsNotKept) {
+    tw.LoadSceneText(R"({"objects": [
+        {"name": "A", "components": [{"type": "Runner", "fields": {"stats": "core/Stats", "more": ["core/Stats"]}}]},
+        {"name": "B", "components": [{"type": "Runner", "fields": {"stats": "core/Stats"}}]}]})");
+    auto* a = tw->Find("A")->GetComponent<Runner>();
+    auto* b = tw->Find("B")->GetComponent<Runner>();
+    ASSERT_TRUE(a->stats);
+    EXPECT_EQ(a->stats.TryGet(), b->stats.TryGet()) << "one instance for every holder";
+    EXPECT_EQ(a->more.at(0).TryGet(), a->stats.TryGet());
+    EXPECT_FLOAT_EQ(a->stats->speed, 3.5f);
+    EXPECT_EQ(a->stats->pace, Pace::Fast);
+    a->stats->speed = 9.f;
+    EXPECT_FLOAT_EQ(b->stats->speed, 9.f) << "values written at run time are seen by all";
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            (void)tw.data().ReadSceneText(
+                R"({"objects": [{"name": "C", "components": [{"type": "Runner", "fields": {"stats": "core/Refused"}}]}]})",
+                "C.json", "C");
+            ADD_FAILURE() << "a refused asset loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("speed must not be negative"), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(SceneDataTest, AnEventCallToAnObjectDestroyedSinceIsLoggedAndTheRestStillRun) {
