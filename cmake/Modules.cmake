@@ -56,6 +56,6 @@ function(uvx_test_folder folder)
   add_executable(${name} ${sources})
   uvx_target_defaults(${name})
   target_link_libraries(${name} PRIVATE uvx_testsupport ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "UVX_DATA_DIR=${UVX_DATA_DIR}")
 endfunction()

@@ -36,23 +36,27 @@ void Object::SetPersistent(bool value) {
         return;
     }
     persistent_ = value;
-    if (value && scene_ != nullptr && scene_ != &world_->PersistentScene()) {
-        Scene& target = world_->PersistentScene();
-        auto& roots = scene_->roots_;
-        for (auto it = roots.begin(); it != roots.end(); ++it)
-            if (it->get() == this) {
-                std::unique_ptr<Object> self = std::move(*it);
-                roots.erase(it);
-                target.roots_.push_back(std::move(self));
-                break;
-            }
-        std::function<void(Object&)> setScene = [&](Object& o) {
-            o.scene_ = &target;
-            for (auto& c : o.children_)
-                setScene(*c);
-        };
-        setScene(*this);
-    }
+    // A scene still being read moves its persistent roots when it goes live (World::AddLoadedScene), so a
+    // file that fails half-way leaves nothing behind.
+    if (value && scene_ != nullptr && scene_->IsLoaded() && scene_ != &world_->PersistentScene())
+        MoveRootTo(world_->PersistentScene());
+}
+
+void Object::MoveRootTo(Scene& target) {
+    auto& roots = scene_->roots_;
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        if (it->get() == this) {
+            std::unique_ptr<Object> self = std::move(*it);
+            roots.erase(it);
+            target.roots_.push_back(std::move(self));
+            break;
+        }
+    std::function<void(Object&)> setScene = [&](Object& o) {
+        o.scene_ = &target;
+        for (auto& c : o.children_)
+            setScene(*c);
+    };
+    setScene(*this);
 }
 
 void Object::SetActive(bool value) {

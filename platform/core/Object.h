@@ -119,6 +119,7 @@ class Object : public Trackable {
 
   private:
     friend class World;
+    void MoveRootTo(Scene& target);  // a root changes scene with its subtree
     friend class Scene;
     Object(World& world, std::string name);
 

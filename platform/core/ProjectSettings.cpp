@@ -17,6 +17,12 @@ ProjectSettings::ProjectSettings() {
     layers[5] = "UI";
 }
 
+int ProjectSettings::BuildIndex(std::string_view sceneName) const {
+    for (std::size_t i = 0; i < buildScenes.size(); ++i)
+        if (buildScenes[i] == sceneName) return static_cast<int>(i);
+    return -1;
+}
+
 int ProjectSettings::LayerIndex(std::string_view name) const {
     for (int i = 0; i < 32; ++i)
         if (!layers[static_cast<std::size_t>(i)].empty() && layers[static_cast<std::size_t>(i)] == name)
@@ -66,6 +72,13 @@ ProjectSettings ProjectSettings::Load(const std::string& path) {
     if (j.contains("firstScene")) {
         if (!j["firstScene"].is_string()) fail("/firstScene", "expected a scene name");
         s.firstScene = j["firstScene"].get<std::string>();
+    }
+    if (j.contains("scenes")) {
+        if (!j["scenes"].is_array()) fail("/scenes", "expected a list of scene names in build order");
+        for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
+            if (!j["scenes"][i].is_string()) fail("/scenes/" + std::to_string(i), "expected a scene name");
+            s.buildScenes.push_back(j["scenes"][i].get<std::string>());
+        }
     }
     if (j.contains("defaultLanguage")) {
         if (!j["defaultLanguage"].is_string()) fail("/defaultLanguage", "expected a language name");

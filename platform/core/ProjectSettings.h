@@ -23,6 +23,7 @@ struct ProjectSettings {
     std::array<std::string, 32> layers{};      // "" where unnamed
     std::array<unsigned, 32> collisionMask{};  // bit j of [i]: layers i and j collide
     std::string firstScene;                    // what `umbravox run` starts without --scene
+    std::vector<std::string> buildScenes;      // the scenes of the build, in build order (index = position)
     std::vector<NavAgentType> agentTypes{NavAgentType{}};
     std::vector<std::string> tags;
     std::string defaultLanguage = "English";
@@ -30,6 +31,8 @@ struct ProjectSettings {
     ProjectSettings();
     // -1 when no layer has that name.
     [[nodiscard]] int LayerIndex(std::string_view name) const;
+    // The scene's position in buildScenes, -1 when it is not listed.
+    [[nodiscard]] int BuildIndex(std::string_view sceneName) const;
     [[nodiscard]] bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
     // Bit mask of the named layers; unknown names are skipped with a warning.

@@ -442,13 +442,12 @@ struct FieldTraits<std::vector<E>> {
 // Records: plain structs declared with DeclareRecord, loaded from a JSON object of their fields.
 template <class R>
 struct FieldTraits<
-    R, std::enable_if_t<std::is_class_v<R> && std::is_default_constructible_v<R> &&
-                        !std::is_base_of_v<Component, R> && !std::is_base_of_v<Asset, R> &&
-                        !internal::IsRef<R>::value && !internal::IsAssetRef<R>::value &&
-                        !internal::IsVector<R>::value &&
-                        !std::is_same_v<R, std::string> && !std::is_same_v<R, Vec2> &&
-                        !std::is_same_v<R, Vec3> && !std::is_same_v<R, Vec4> && !std::is_same_v<R, Quat> &&
-                        !std::is_same_v<R, TemplateRef> && !std::is_same_v<R, EventList>>> {
+    R, std::enable_if_t<
+           std::is_class_v<R> && std::is_default_constructible_v<R> && !std::is_base_of_v<Component, R> &&
+           !std::is_base_of_v<Asset, R> && !internal::IsRef<R>::value && !internal::IsAssetRef<R>::value &&
+           !internal::IsVector<R>::value && !std::is_same_v<R, std::string> && !std::is_same_v<R, Vec2> &&
+           !std::is_same_v<R, Vec3> && !std::is_same_v<R, Vec4> && !std::is_same_v<R, Quat> &&
+           !std::is_same_v<R, TemplateRef> && !std::is_same_v<R, EventList>>> {
     using T = R;
     static const TypeInfo& Info() {
         const TypeInfo* t = Registry::Instance().Find(typeid(R));

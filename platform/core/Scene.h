@@ -35,6 +35,7 @@ class Scene {
     std::string name_;
     int handle_;
     bool loaded_ = false;
+    bool unloading_ = false;  // UnloadScene ran: a second call does nothing
     std::vector<std::unique_ptr<Object>> roots_;
 };
 

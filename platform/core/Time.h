@@ -7,7 +7,6 @@ namespace engine {
 // the clock: due checks allow this much slack (s).
 inline constexpr double kTimeTolerance = 1e-6;
 
-
 struct Time {
     float deltaTime = 0.f;            // s, scaled; the fixed step inside fixed updates
     float unscaledDeltaTime = 0.f;    // s

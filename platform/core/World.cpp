@@ -340,7 +340,18 @@ void World::AddLoadedScene(std::unique_ptr<Scene> scene) {
     ref.loaded_ = true;
     scenes_.push_back(std::move(scene));
     if (activeScene_ == nullptr || activeScene_ == persistentScene_) activeScene_ = &ref;
+    // Roots the file marks persistent join the persistent scene now that the load has succeeded.
+    std::vector<Object*> persistent;
+    for (auto& r : ref.roots_)
+        if (r->persistent()) persistent.push_back(r.get());
+    if (!persistent.empty()) {
+        Scene& keep = PersistentScene();
+        for (Object* o : persistent)
+            o->MoveRootTo(keep);
+    }
     WakeScene(ref);
+    for (Object* o : persistent)
+        ActivationChanged(*o, false);
     for (std::size_t i = 0; i < sceneAdded_.list.size(); ++i) {
         auto fn = sceneAdded_.list[i].second;
         fn(ref);
@@ -377,6 +388,8 @@ Scene& World::PersistentScene() {
 }
 
 void World::UnloadScene(Scene& scene) {
+    if (scene.unloading_) return;  // a second unload of a scene already going away
+    scene.unloading_ = true;
     for (std::size_t i = 0; i < sceneRemoving_.list.size(); ++i) {
         auto fn = sceneRemoving_.list[i].second;
         fn(scene);

@@ -82,6 +82,8 @@ class World {
     void UnloadScene(Scene& scene);
     // The scene that holds persistent objects (created on first use).
     Scene& PersistentScene();
+    // The same without creating it: nullptr until something persists.
+    [[nodiscard]] Scene* FindPersistentScene() const { return persistentScene_; }
 
     Object& CreateObject(std::string name, Object* parent = nullptr, Scene* scene = nullptr);
     // Deep copy of `source` with every component and field value; references inside the copied tree point

@@ -229,6 +229,43 @@ TEST_F(SceneDataTest, AssetsAreSharedAndOneThatRefusesItsValuesIsNotKept) {
     }
 }
 
+TEST_F(SceneDataTest, PersistentRootsMoveOnlyWhenTheirSceneGoesLive) {
+    EXPECT_THROW((void)tw.data().ReadSceneText(R"({"objects": [{"name": "Keeper", "persistent": true},
+        {"name": "Broken", "components": [{"type": "Nope"}]}]})",
+                                               "Bad.json", "Bad"),
+                 DataError);
+    EXPECT_EQ(tw->Find("Keeper"), nullptr) << "a failed file leaves nothing behind";
+    EXPECT_EQ(tw->FindPersistentScene(), nullptr);
+
+    auto scene = tw.data().ReadSceneText(R"({"objects": [{"name": "Keeper", "persistent": true,
+        "components": [{"type": "Lamp"}]}, {"name": "Local"}]})",
+                                         "Good.json", "Good");
+    Scene& good = *scene;
+    tw->AddLoadedScene(std::move(scene));
+    Object* keeper = tw->Find("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_NE(tw->FindPersistentScene(), nullptr);
+    EXPECT_EQ(keeper->scene(), tw->FindPersistentScene());
+    EXPECT_TRUE(keeper->GetComponent<Lamp>()->IsActiveAndEnabled()) << "woken like the rest of its scene";
+    tw->UnloadScene(good);
+    EXPECT_NE(tw->Find("Keeper"), nullptr);
+    EXPECT_EQ(tw->Find("Local"), nullptr);
+}
+
+TEST_F(SceneDataTest, UnloadingASceneTwiceInOneFrameUnloadsItOnce) {
+    Scene& s = tw.LoadSceneText(R"({"objects": [{"name": "A", "components": [{"type": "Lamp"}]}]})", "Twice");
+    tw->AddHook(Phase::Animation, [&] {
+        if (Scene* live = tw->FindScene("Twice")) {
+            tw->UnloadScene(*live);
+            tw->UnloadScene(*live);
+        }
+    });
+    (void)s;
+    tw.Step(2);
+    EXPECT_EQ(tw->FindScene("Twice"), nullptr);
+    EXPECT_EQ(tw->Find("A"), nullptr);
+}
+
 TEST_F(SceneDataTest, AnEventCallToAnObjectDestroyedSinceIsLoggedAndTheRestStillRun) {
     tw.LoadSceneText(R"({"objects": [
         {"name": "A", "components": [{"type": "Lamp", "fields": {"onLit": [
