@@ -96,25 +96,18 @@ void SceneLoader::Load(const std::shared_ptr<SceneOperation>& op) {
         return Finish(*op, false, "no scene to load (no name, or no active scene to reload)");
     if (!world_.HasData())
         return Finish(*op, false, "scene '" + op->key() + "': no data folder is installed");
-    Scene& persistent = world_.PersistentScene();
-    std::vector<const Object*> before;
-    for (const auto& root : persistent.Roots())
-        before.push_back(root.get());
     std::unique_ptr<Scene> scene;
     try {
-        scene = world_.data().ReadScene(op->key());
-    } catch (const std::exception& e) {  // DataError, or a name that leaves the data folder
-        for (Object* stray : MovedToPersistent(before))
-            world_.Destroy(stray);  // half of a failed file: never woken, gone at the end of the frame
+        scene = world_.data().ReadScene(op->key());  // persistent roots move only when it goes live
+    } catch (const std::exception& e) {              // DataError, or a name that leaves the data folder
         return Finish(*op, false, e.what());
     }
-    Staged staged{op, std::move(scene), {}};
-    for (Object* moved : MovedToPersistent(before))
-        staged.persistent.emplace_back(moved);
+    Staged staged{op, std::move(scene)};
     if (op->mode() == LoadSceneMode::Single) {
+        const Scene* persistent = world_.FindPersistentScene();
         std::vector<Scene*> others;
         for (const auto& s : world_.Scenes())
-            if (s.get() != &persistent && s->IsLoaded() && unloading_.count(s->handle()) == 0)
+            if (s.get() != persistent && s->IsLoaded() && unloading_.count(s->handle()) == 0)
                 others.push_back(s.get());
         if (!others.empty()) {
             for (Scene* s : others)
@@ -126,24 +119,8 @@ void SceneLoader::Load(const std::shared_ptr<SceneOperation>& op) {
     Add(staged);
 }
 
-std::vector<Object*> SceneLoader::MovedToPersistent(const std::vector<const Object*>& before) const {
-    // Reading a file moves the roots it marks persistent into the persistent scene right away.
-    std::vector<Object*> moved;
-    for (const auto& root : world_.PersistentScene().Roots())
-        if (std::find(before.begin(), before.end(), root.get()) == before.end()) moved.push_back(root.get());
-    return moved;
-}
-
 void SceneLoader::Add(Staged& staged) {
     SceneOperation& op = *staged.op;
-    // Persistent roots of the file sit in the live persistent scene without having been woken: wake them as
-    // their scene goes live (toggling the flag runs the lifecycle as any activation would).
-    for (const Ref<Object>& ref : staged.persistent) {
-        Object* o = ref.TryGet();
-        if (o == nullptr || !o->activeSelf() || o->activeInHierarchy()) continue;
-        o->SetActive(false);
-        o->SetActive(true);
-    }
     op.sceneHandle_ = staged.scene->handle();
     adding_ = &op;
     world_.AddLoadedScene(std::move(staged.scene));
@@ -161,7 +138,7 @@ void SceneLoader::Unload(SceneOperation& op) {
         if (target != nullptr) break;
     }
     if (target == nullptr) return Finish(op, false, "scene '" + op.key() + "' is not loaded");
-    if (target == &world_.PersistentScene())
+    if (target != nullptr && target == world_.FindPersistentScene())
         return Finish(op, false, "the persistent scene cannot be unloaded");
     op.sceneHandle_ = target->handle();
     Unload(*target);
@@ -189,7 +166,7 @@ void SceneLoader::SceneAdded(Scene& scene) {
     if (adding_ != nullptr) {
         mode = adding_->mode();
     } else {
-        const Scene* persistent = &world_.PersistentScene();
+        const Scene* persistent = world_.FindPersistentScene();
         const bool alone = std::none_of(world_.Scenes().begin(), world_.Scenes().end(), [&](const auto& s) {
             return s.get() != &scene && s.get() != persistent && s->IsLoaded() &&
                    unloading_.count(s->handle()) == 0;

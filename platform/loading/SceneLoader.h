@@ -70,15 +70,13 @@ class SceneLoader : public System {
   private:
     std::shared_ptr<SceneOperation> Queue(SceneOperation::Kind kind, std::string name, LoadSceneMode mode,
                                           Component* requester, int sceneHandle = 0);
-    // A load whose file was read: the scene, not yet live, and the roots it marked persistent.
+    // A load whose file was read: the scene, not yet live.
     struct Staged {
         std::shared_ptr<SceneOperation> op;
         std::unique_ptr<Scene> scene;
-        std::vector<Ref<Object>> persistent;
     };
 
     void Load(const std::shared_ptr<SceneOperation>& op);
-    [[nodiscard]] std::vector<Object*> MovedToPersistent(const std::vector<const Object*>& before) const;
     void Add(Staged& staged);
     void Unload(SceneOperation& op);
     void Unload(Scene& scene);
