@@ -1,13 +1,16 @@
 #include "platform/render/Light.h"
 
 #include "platform/core/Reflect.h"
+#include "platform/render/internal/EnumField.h"
 
 namespace engine {
 
+namespace {
+constexpr const char* kLightTypeNames[] = {"Spot", "Directional", "Point"};
+}  // namespace
+
 template <>
-struct EnumNames<LightType> {
-    static constexpr const char* names[] = {"Spot", "Directional", "Point"};
-};
+struct FieldTraits<LightType> : internal::NamedEnumField<LightType, kLightTypeNames> {};
 
 void Light::DeclareType() {
     DeclareComponent<Light>("Light")

@@ -2,13 +2,16 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/internal/EnumField.h"
 
 namespace engine {
 
+namespace {
+constexpr const char* kFogModeNames[] = {"Linear", "Exponential", "ExponentialSquared"};
+}  // namespace
+
 template <>
-struct EnumNames<FogMode> {
-    static constexpr const char* names[] = {"Linear", "Exponential", "ExponentialSquared"};
-};
+struct FieldTraits<FogMode> : internal::NamedEnumField<FogMode, kFogModeNames> {};
 
 void SceneRenderSettings::OnEnable() {
     RenderSettings* settings = world().GetSystem<RenderSettings>();

@@ -5,14 +5,17 @@
 
 #include "platform/core/Reflect.h"
 #include "platform/render/Screen.h"
+#include "platform/render/internal/EnumField.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
 
+namespace {
+constexpr const char* kRenderModeNames[] = {"ScreenSpaceOverlay", "WorldSpace"};
+}  // namespace
+
 template <>
-struct EnumNames<CanvasRenderMode> {
-    static constexpr const char* names[] = {"ScreenSpaceOverlay", "WorldSpace"};
-};
+struct FieldTraits<CanvasRenderMode> : internal::NamedEnumField<CanvasRenderMode, kRenderModeNames> {};
 
 namespace {
 Canvas* CanvasAbove(const Object& o) {

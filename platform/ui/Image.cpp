@@ -5,13 +5,16 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/internal/EnumField.h"
 
 namespace engine {
 
+namespace {
+constexpr const char* kImageTypeNames[] = {"Simple", "Sliced", "Tiled", "Filled"};
+}  // namespace
+
 template <>
-struct EnumNames<ImageType> {
-    static constexpr const char* names[] = {"Simple", "Sliced", "Tiled", "Filled"};
-};
+struct FieldTraits<ImageType> : internal::NamedEnumField<ImageType, kImageTypeNames> {};
 
 void Image::SetFillAmount(float amount) {
     if (std::isnan(amount)) {

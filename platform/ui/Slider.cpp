@@ -5,14 +5,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/internal/EnumField.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
 
+namespace {
+constexpr const char* kDirectionNames[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
+}  // namespace
+
 template <>
-struct EnumNames<SliderDirection> {
-    static constexpr const char* names[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
-};
+struct FieldTraits<SliderDirection> : internal::NamedEnumField<SliderDirection, kDirectionNames> {};
 
 float Slider::Conform(float value) const {
     const float lo = std::min(minValue_, maxValue_);

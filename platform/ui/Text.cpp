@@ -1,16 +1,19 @@
 #include "platform/ui/Text.h"
 
 #include "platform/core/Reflect.h"
+#include "platform/render/internal/EnumField.h"
 #include "platform/ui/RichText.h"
 
 namespace engine {
 
-template <>
-struct EnumNames<TextAnchor> {
-    static constexpr const char* names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+namespace {
+constexpr const char* kTextAnchorNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
                                             "MiddleLeft", "MiddleCenter", "MiddleRight",
                                             "LowerLeft",  "LowerCenter",  "LowerRight"};
-};
+}  // namespace
+
+template <>
+struct FieldTraits<TextAnchor> : internal::NamedEnumField<TextAnchor, kTextAnchorNames> {};
 
 std::string Text::PlainText() const {
     return richText ? StripRichText(text) : text;

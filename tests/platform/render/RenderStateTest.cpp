@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/DataError.h"
+
 #include "platform/render/GlitchEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/PostProcessLayer.h"
@@ -114,6 +116,13 @@ TEST_F(RenderStateTest, LightsAndTheGlitchEffectLoadFromData) {
     auto* glitch = torch->GetComponent<GlitchEffect>();
     EXPECT_FALSE(glitch->enabled());
     EXPECT_FLOAT_EQ(glitch->intensity, 0.7f);
+
+    for (const char* type : {"7", "\"Laser\""}) {
+        const std::string text = std::string(R"({"objects": [{"name": "Lamp", "components": [
+            {"type": "Light", "fields": {"type": )") +
+                                 type + "}}]}]}";
+        EXPECT_THROW((void)tw.data().ReadSceneText(text, "lamp.json", "Lamp"), DataError) << type;
+    }
 }
 
 }  // namespace
