@@ -30,6 +30,7 @@ std::shared_ptr<SceneOperation> SceneLoader::Queue(SceneOperation::Kind kind, st
                                                world_.time().frameCount);
     op->sceneHandle_ = sceneHandle;
     pending_.push_back(op);
+    if (requestListener_) requestListener_(*op, "requested", {});
     return op;
 }
 
@@ -153,7 +154,10 @@ void SceneLoader::Unload(Scene& scene) {
 }
 
 void SceneLoader::Finish(SceneOperation& op, bool ok, std::string error) {
-    if (!ok) Log::Warning("SceneLoader: " + error);
+    if (!ok) {
+        Log::Warning("SceneLoader: " + error);
+        if (requestListener_) requestListener_(op, "failed", error);
+    }
     if (op.RequesterGone()) {
         op.Drop();
         return;

@@ -60,6 +60,10 @@ class SceneLoader : public System {
     std::shared_ptr<SceneOperation> ReloadActiveScene(Component* requester = nullptr);
 
     int OnSceneLoaded(SceneLoadedListener listener);  // returns an id for RemoveSceneLoadedListener
+    // Told of every request as it is made ("requested") and of every failure ("failed"), for the transcript.
+    using RequestListener =
+        std::function<void(const SceneOperation&, std::string_view what, std::string_view error)>;
+    void SetRequestListener(RequestListener listener) { requestListener_ = std::move(listener); }
     void RemoveSceneLoadedListener(int id);
 
     [[nodiscard]] int Pending() const { return static_cast<int>(pending_.size() + staged_.size()); }
@@ -88,6 +92,7 @@ class SceneLoader : public System {
     std::vector<Staged> staged_;  // single loads waiting one frame for the scenes they replace to go
     std::vector<std::pair<int, SceneLoadedListener>> listeners_;
     int lastListenerId_ = 0;
+    RequestListener requestListener_;
     int sceneAddedId_ = 0;
     int hookId_ = 0;
     const SceneOperation* adding_ = nullptr;  // the load whose scene is being made live, if any
