@@ -44,11 +44,12 @@ bool CatchesPointer(const Object& o) {
 bool IsCandidate(const Object& o, const Vec2& point) {
     if (!o.activeInHierarchy()) return false;
     const RectTransform* rt = o.GetComponent<RectTransform>();
-    if (rt == nullptr) return false;
+    // Cheapest and most selective first: most widgets are not under the pointer.
+    if (rt == nullptr || !CatchesPointer(o) || !rt->ContainsScreenPoint(point)) return false;
     const Canvas* canvas = Canvas::NearestOf(o);
     if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return false;
     if (canvas->RootCanvas().renderMode != CanvasRenderMode::ScreenSpaceOverlay) return false;
-    return CatchesPointer(o) && CanvasGroup::BlocksRaycastsAt(o) && rt->ContainsScreenPoint(point);
+    return CanvasGroup::BlocksRaycastsAt(o);
 }
 
 // Pointer, select and submit events reach nothing under a non-interactable opacity group.
