@@ -55,13 +55,19 @@ void Slider::SetNormalizedValue(float fraction) {
 }
 
 void Slider::SetMinValue(float value) {
-    if (!std::isfinite(value)) return;
+    if (!std::isfinite(value)) {
+        Log::Warning("Slider on '" + object().name() + "': minimum is not a finite number; unchanged");
+        return;
+    }
     minValue_ = value;
     Set(value_, true);
 }
 
 void Slider::SetMaxValue(float value) {
-    if (!std::isfinite(value)) return;
+    if (!std::isfinite(value)) {
+        Log::Warning("Slider on '" + object().name() + "': maximum is not a finite number; unchanged");
+        return;
+    }
     maxValue_ = value;
     Set(value_, true);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/TouchScreenKeyboard.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/core/Log.h"
 
@@ -106,8 +107,14 @@ void TouchScreenKeyboard::RemoveListener(int id) {
 
 void TouchScreenKeyboard::Notify() const {
     const auto snapshot = listeners_;
-    for (const auto& [id, fn] : snapshot)
-        fn(status_, text_);
+    for (const auto& [id, fn] : snapshot) {
+        try {
+            fn(status_, text_);
+        } catch (const std::exception& e) {
+            // A listener's missing reference must not stop the others or the keyboard.
+            Log::Error(std::string("TouchScreenKeyboard: a listener failed: ") + e.what());
+        }
+    }
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 // - Driving a closed keyboard logs a warning and does nothing. characterLimit (> 0) cuts typed text.
 //   A line break typed into a single-line keyboard closes it as Done.
 // - Listeners hear every change: opened, typed (status Visible) and closed, with the status and the text.
+//   One that throws is logged as an error and the others still hear it.
 
 #include <functional>
 #include <string>

@@ -61,6 +61,19 @@ TEST_F(KeyboardTest, ALineBreakConfirmsASingleLineAndTheLimitCutsText) {
     EXPECT_EQ(keyboard().text(), "é\nñ");
 }
 
+TEST_F(KeyboardTest, AFailingListenerIsLoggedAndTheOthersStillHear) {
+    Ref<Object> terminal;
+    terminal.SetFieldName("terminal");
+    int heard = 0;
+    keyboard().AddListener([&](KeyboardStatus, const std::string&) { terminal->SetActive(true); });
+    keyboard().AddListener([&](KeyboardStatus, const std::string&) { ++heard; });
+    tw.ExpectError("'terminal' is not assigned");
+    keyboard().Open("");
+    keyboard().Done();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(keyboard().status(), KeyboardStatus::Done);
+}
+
 TEST_F(KeyboardTest, DrivingAClosedKeyboardIsIgnoredWithAWarning) {
     EXPECT_EQ(keyboard().status(), KeyboardStatus::None);
     keyboard().Type("x");
