@@ -1,5 +1,7 @@
 #include "tests/interaction/InteractionFixture.h"
 
+#include <cmath>
+
 #include "core/CoreTypes.h"
 #include "core/OrvPlayer.h"
 #include "interaction/InteractableDockScript.h"
@@ -127,8 +129,20 @@ int InteractionFixture::LayerOf(const char* name) {
 }
 
 void InteractionFixture::Aim(const engine::Vec3& point) {
+    aimPoint = point;
     rig->SetPosition(eye);
-    rig->SetRotation(engine::math::LookRotation(point - rig->Position()));
+    rig->SetRotation(engine::math::LookRotation(point - eye));
+}
+
+void InteractionFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Aim(aimPoint);
+        tw.Step();
+    }
+}
+
+void InteractionFixture::StepSeconds(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds / tw.frameTime - 1e-4f)));
 }
 
 void InteractionFixture::AimAt(const engine::Object& target) {

@@ -66,10 +66,11 @@ class InteractionFixture : public ::testing::Test {
     void SetUp() override;
 
     engine::World& world() { return tw.world(); }
-    void Step(int frames = 1) { tw.Step(frames); }
-    void StepSeconds(float seconds) { tw.StepSeconds(seconds); }
+    // Frames with the view held where Aim() put it (the rig follows the player while docked).
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
 
-    // Turns the view toward a point.
+    // Turns the view toward a point and keeps it there.
     void Aim(const engine::Vec3& point);
     void AimAt(const engine::Object& object);
     // Presses an engine button ("Interact", "Drop", "Put In Inventory", "Close", "Menu") for one frame.
@@ -103,6 +104,7 @@ class InteractionFixture : public ::testing::Test {
     RecordingMenu* menu = nullptr;
     engine::Object* backdrop = nullptr;
     const engine::Vec3 eye{0.f, 1.5f, 0.f};
+    engine::Vec3 aimPoint{0.f, 1.5f, 10.f};
 };
 
 }  // namespace testing
