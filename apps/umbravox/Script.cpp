@@ -36,6 +36,8 @@ constexpr VerbSpec kVerbs[] = {
     {"pref", "ww", 0, "pref KEY VALUE               set a preference (42 int, 0.5 float, else string)"},
     {"expect-pref", "wcw", 0, "expect-pref KEY OP VALUE"},
     {"timescale", "n", 0, "timescale V                  set the global time scale"},
+    {"service", "ww", 0,
+     "service KEY VALUE            set a platform service switch (ads.rewarded.grantReward false)"},
 };
 
 const VerbSpec* FindVerb(std::string_view verb) {
@@ -90,7 +92,8 @@ std::vector<std::string> SplitWords(std::string_view line) {
         }
         // A vector written with spaces, "(0, 1.5, 2)", is one word.
         if (c == '(' && word.back() != ')') {
-            while (i < line.size() && word.back() != ')' && line[i] != '#') word += line[i++];
+            while (i < line.size() && word.back() != ')' && line[i] != '#')
+                word += line[i++];
             if (word.back() != ')') throw std::invalid_argument("a '(' is not closed");
         }
         words.push_back(std::move(word));

@@ -13,6 +13,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/services/Services.h"
 
 namespace umbravox::app {
 namespace {
@@ -112,6 +113,7 @@ void ScriptRunner::Execute(const ScriptCommand& cmd) {
     engine::World& world = session_.world();
     FieldAccess fields(world);
     InputDriver& input = session_.input();
+    if (v != "drag") input.EndDrag();
 
     if (v == "wait") return session_.StepFrames(session_.FramesFor(std::stod(a[0])));
     if (v == "frames") return session_.StepFrames(std::stoll(a[0]));
@@ -127,6 +129,13 @@ void ScriptRunner::Execute(const ScriptCommand& cmd) {
     if (v == "point") return input.PointTo(ToFloat(a[0]), ToFloat(a[1]));
     if (v == "click") return input.Click();
     if (v == "timescale") return world.SetTimeScale(ToFloat(a[0]));
+    if (v == "service") {
+        auto* services = world.GetSystem<engine::Services>();
+        if (services == nullptr) throw FieldError("the platform services are not installed");
+        if (!services->SetOption(a[0], a[1]))
+            throw FieldError("no service switch '" + a[0] + "' takes '" + a[1] + "'");
+        return;
+    }
 
     if (v == "call") {
         FieldTarget target = fields.Resolve(a[0], a[1]);

@@ -13,6 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/World.h"
+#include "platform/render/Screen.h"
+#include "platform/services/Services.h"
 
 namespace umbravox::app {
 
@@ -66,7 +68,7 @@ Session::Session(const RunOptions& options) : options_(options) {
     InstallEngine(*world_);
     RegisterGameTypes();
     watchers_ = std::make_unique<SessionWatchers>(*world_, *transcript_);
-    input_ = std::make_unique<InputDriver>(*world_);
+    input_ = std::make_unique<InputDriver>(*this);
 }
 
 Session::~Session() {
@@ -107,8 +109,13 @@ long long Session::FramesFor(double seconds) const {
     return static_cast<long long>(std::ceil(seconds * options_.fps - 1e-6));
 }
 
+engine::Vec2 Session::ScreenSize() const {
+    return engine::Screen::SizeOf(*world_);
+}
+
 bool Session::QuitRequested() const {
-    return false;
+    auto* services = world_->GetSystem<engine::Services>();
+    return services != nullptr && services->application.QuitRequested();
 }
 
 }  // namespace umbravox::app

@@ -12,6 +12,7 @@
 
 #include "apps/umbravox/RunOptions.h"
 #include "apps/umbravox/Transcript.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class World;
@@ -47,6 +48,8 @@ class Session {
     [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
     [[nodiscard]] float frameTime() const { return frameTime_; }
     [[nodiscard]] bool QuitRequested() const;
+    // The screen the run pretends to have, in pixels.
+    [[nodiscard]] engine::Vec2 ScreenSize() const;
 
     // Where data lives when --data is not given: $UVX_DATA_DIR, ./data, then the folder built in.
     [[nodiscard]] static std::filesystem::path DefaultDataDir();

@@ -1,8 +1,14 @@
 #include "apps/umbravox/SessionWatchers.h"
 
 #include "apps/umbravox/Transcript.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/Value.h"
 #include "platform/core/World.h"
+#include "platform/loading/SceneLoader.h"
+#include "platform/services/Services.h"
 
 namespace umbravox::app {
 
@@ -15,15 +21,103 @@ SessionWatchers::SessionWatchers(engine::World& world, Transcript& transcript)
     timeScale_ =
         world_.OnTimeScaleChanged([this](float v) { transcript_.Emit("timescale", engine::FormatFloat(v)); });
     hookId_ = world_.AddHook(engine::Phase::FrameEnd, [this] { EndOfFrame(); });
+    if (auto* audio = world_.GetSystem<engine::AudioSystem>()) {
+        audioListener_ = audio->OnCall([this](const engine::AudioCall& call) {
+            std::string text = engine::ToString(call);
+            bool music =
+                call.kind == engine::AudioCallKind::Music || call.kind == engine::AudioCallKind::MusicStop;
+            if (music && text.rfind("music ", 0) == 0) text.erase(0, 6);
+            transcript_.Emit(music ? "music" : "sound", text);
+        });
+    }
+    if (auto* loader = world_.GetSystem<engine::SceneLoader>()) {
+        loader->SetRequestListener([this](const engine::SceneOperation& op, std::string_view what,
+                                          std::string_view error) {
+            bool load = op.kind() == engine::SceneOperation::Kind::Load;
+            std::string text = what == "requested" ? (load ? "requested " : "unload requested ") + op.key()
+                                                   : "failed " + op.key() + ": " + std::string(error);
+            transcript_.Emit("scene", text);
+        });
+    }
+    if (auto* services = world_.GetSystem<engine::Services>()) {
+        serviceListener_ = services->OnRecord([this](const engine::ServiceRecord& record) {
+            const std::string& f = record.format;
+            bool ads = f.empty() || f == "interstitial" || f == "rewarded" || f == "app-open";
+            transcript_.Emit(ads ? "ads" : "service", engine::ToString(record));
+        });
+    }
 }
 
 SessionWatchers::~SessionWatchers() {
+    if (auto* loader = world_.GetSystem<engine::SceneLoader>()) loader->SetRequestListener(nullptr);
+    if (auto* audio = world_.GetSystem<engine::AudioSystem>()) audio->RemoveCallListener(audioListener_);
+    if (auto* services = world_.GetSystem<engine::Services>())
+        services->RemoveRecordListener(serviceListener_);
     world_.RemoveHook(hookId_);
     world_.RemoveListener(sceneAdded_);
     world_.RemoveListener(sceneRemoving_);
     world_.RemoveListener(timeScale_);
 }
 
-void SessionWatchers::EndOfFrame() {}
+namespace {
+
+// UI types are found by name so the program needs no UI header to watch labels and windows.
+const engine::TypeInfo* Declared(std::string_view name) {
+    return engine::Registry::Instance().Find(name);
+}
+
+std::string ReadText(engine::Component& c) {
+    const engine::TypeInfo* owner = c.Type().FieldOwner("text");
+    if (owner == nullptr) return {};
+    engine::Value v = owner->FindField("text")->Get(owner->cast(static_cast<void*>(&c)));
+    return v.Is<std::string>() ? v.As<std::string>() : v.ToString();
+}
+
+float ReadAlpha(engine::Component& c) {
+    const engine::TypeInfo* owner = c.Type().FieldOwner("alpha");
+    if (owner == nullptr) return 1.f;
+    return owner->FindField("alpha")->Get(owner->cast(static_cast<void*>(&c))).AsFloat();
+}
+
+}  // namespace
+
+void SessionWatchers::EndOfFrame() {
+    const engine::TypeInfo* text = Declared("Text");
+    const engine::TypeInfo* canvas = Declared("Canvas");
+    const engine::TypeInfo* group = Declared("CanvasGroup");
+    std::map<int, std::string> texts;
+    std::map<int, bool> shown;
+    world_.ForEachObject([&](engine::Object& o) {
+        for (const auto& c : o.Components()) {
+            const engine::TypeInfo& type = c->Type();
+            if (text != nullptr && type.IsA(*text) && o.activeInHierarchy()) {
+                std::string now = ReadText(*c);
+                auto before = texts_.find(o.InstanceId());
+                if ((before == texts_.end() && !now.empty()) ||
+                    (before != texts_.end() && before->second != now))
+                    transcript_.Emit("text", o.Path() + " " + QuoteIfNeeded(now));
+                texts[o.InstanceId()] = now;
+            }
+            bool isWindow =
+                (canvas != nullptr && type.IsA(*canvas)) || (group != nullptr && type.IsA(*group));
+            if (isWindow && shown.find(o.InstanceId()) == shown.end()) {
+                bool visible = o.activeInHierarchy() && c->enabled();
+                if (group != nullptr) {
+                    if (engine::Component* g = o.GetComponent(*group))
+                        visible = visible && ReadAlpha(*g) > 0.f;
+                }
+                shown[o.InstanceId()] = visible;
+                auto before = shown_.find(o.InstanceId());
+                bool was = before != shown_.end() && before->second;
+                if (visible != was) transcript_.Emit(visible ? "show" : "hide", o.Path());
+            }
+        }
+    });
+    // Labels of inactive objects keep their last text, so showing them again reports only real changes.
+    for (auto& [id, t] : texts_)
+        if (texts.find(id) == texts.end()) texts.emplace(id, t);
+    texts_ = std::move(texts);
+    shown_ = std::move(shown);
+}
 
 }  // namespace umbravox::app

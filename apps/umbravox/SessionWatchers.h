@@ -34,6 +34,8 @@ class SessionWatchers {
     int sceneAdded_ = 0;
     int sceneRemoving_ = 0;
     int timeScale_ = 0;
+    int audioListener_ = 0;
+    int serviceListener_ = 0;
     std::map<int, std::string> texts_;  // instance id of a label -> last text seen
     std::map<int, bool> shown_;         // instance id of a window -> visible last frame
 };

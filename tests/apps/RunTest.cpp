@@ -166,6 +166,29 @@ TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
     }
 }
 
+TEST_F(RunTest, LabelsWindowsAndSoundsBecomeTranscriptLines) {
+    int status = Run(R"(frames 1
+set HUD/Label Text text "Day 2"
+set HUD/Window . active true
+frames 1
+set HUD/Window CanvasGroup alpha 0
+call Speaker AudioSource Play
+call Speaker AudioSource PlayOneShot Nope
+frames 1
+expect-event text "HUD/Label \"Day 2\""
+expect-event show HUD/Window
+expect-event hide HUD/Window
+expect-event sound "source play beep at Speaker"
+expect-event show HUD
+)",
+                     {"--scene", "Ui"});
+    EXPECT_EQ(status, 0) << errors << transcript;
+    EXPECT_NE(transcript.find("f=1 text HUD/Label \"Day 1\""), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("f=2 text HUD/Label \"Day 2\""), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("f=2 show HUD/Window"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("f=3 hide HUD/Window"), std::string::npos) << transcript;
+}
+
 TEST_F(RunTest, TwoRunsWithTheSameSeedAndScriptGiveTheSameTranscript) {
     const char* script = "wait 0.5\ncall Lamp ScriptProbe Bump\nwait 0.5\n";
     ASSERT_EQ(Run(script), 0) << errors;
