@@ -22,6 +22,8 @@ constexpr float kArrivalEpsilon = 1e-3f;      // m of slack on the stopping dist
 constexpr float kCollisionRangeScale = 12.f;  // neighbours are looked for within this many radii
 constexpr int kCollisionIterations = 4;
 constexpr float kCollisionResolveFactor = 0.7f;  // of an overlap removed per iteration
+constexpr int kCornerRefreshUpdates = 10;        // corners are found again at least this often
+constexpr float kCornerRefreshDistance = 1.f;    // m; closer to the next corner, every update
 constexpr float kLinkTriggerRadii = 2.25f;       // an agent this many radii from a link's start is on it
 
 Vec3 Horizontal(const Vec3& v) {
@@ -107,8 +109,9 @@ void NavMeshCore::EnsureGrid(int agentCount) {
     if (grid && gridCapacity >= agentCount) return;
     const int capacity = std::max(32, agentCount * 2);
     grid.reset(dtAllocProximityGrid());
-    // An agent's box spans at most four cells of three radii.
-    if (!grid || !grid->init(capacity * 4, std::max(settings.agentRadius, 0.1f) * 3.f)) {
+    // Cells of half the neighbour range: a query scans 5 x 5 of them, and an agent's box spans at most 4.
+    const float cell = std::max(settings.agentRadius, 0.1f) * kCollisionRangeScale * 0.5f;
+    if (!grid || !grid->init(capacity * 4, cell)) {
         grid.reset();
         gridCapacity = 0;
         return;
@@ -223,7 +226,22 @@ bool NavMeshCore::PlanPath(NavAgentCore& a) {
     return true;
 }
 
-void NavMeshCore::RefreshCorners(NavAgentCore& a) {
+void NavMeshCore::RefreshCorners(NavAgentCore& a, bool reuse) {
+    // Finding corners walks the whole corridor; while the agent stays in one polygon and clear of the
+    // next corner, the corners ahead stay a valid way on, so only the distance to them is measured.
+    if (reuse && a.hasPath && !a.onLink && a.steeringIndex > 0 &&
+        a.cornersFrom == a.corridor.getFirstPoly() && a.cornersAge < kCornerRefreshUpdates &&
+        Distance2D(a.position, a.corners[static_cast<std::size_t>(a.steeringIndex)]) >
+            kCornerRefreshDistance) {
+        ++a.cornersAge;
+        a.corners.front() = a.position;
+        a.remaining =
+            glm::distance(a.position, a.corners[static_cast<std::size_t>(a.steeringIndex)]) + a.tailLength;
+        a.arrived = a.remaining <= a.params.stoppingDistance + kArrivalEpsilon;
+        return;
+    }
+    a.cornersFrom = a.corridor.getFirstPoly();
+    a.cornersAge = 0;
     a.corners.clear();
     a.steeringIndex = 0;
     a.linkRef = 0;
@@ -273,6 +291,11 @@ void NavMeshCore::RefreshCorners(NavAgentCore& a) {
         a.steeringIndex = std::min(i, last);
         if (a.steeringIndex != linkIndex) a.linkRef = 0;
     }
+    a.tailLength = a.remaining;
+    for (int i = 1; i <= a.steeringIndex && i <= last; ++i)
+        a.tailLength -=
+            glm::distance(a.corners[static_cast<std::size_t>(i - 1)], a.corners[static_cast<std::size_t>(i)]);
+    a.tailLength = std::max(a.tailLength, 0.f);
     a.arrived = !a.onLink && a.remaining <= a.params.stoppingDistance + kArrivalEpsilon;
 }
 
@@ -398,10 +421,6 @@ void NavMeshCore::FindNeighbours(NavAgentCore& a) {
 
 void NavMeshCore::SteerAgent(NavAgentCore& a, float dt) {
     const float range = a.params.radius * kCollisionRangeScale;
-    if (Distance2D(a.position, ToVec3(a.boundary.getCenter())) > range * 0.25f ||
-        !a.boundary.isValid(query.get(), &filter))
-        a.boundary.update(a.corridor.getFirstPoly(), Ptr(a.position), range, query.get(), &filter);
-
     Vec3 desired(0.f);
     const int last = static_cast<int>(a.corners.size()) - 1;
     if (a.hasPath && !a.stopped && !a.arrived && a.steeringIndex > 0) {
@@ -440,6 +459,9 @@ void NavMeshCore::SteerAgent(NavAgentCore& a, float dt) {
             avoidance->addCircle(Ptr(center), f.radius, Ptr(still), Ptr(still));
         }
         if (avoidance->getObstacleCircleCount() > 0) {
+            if (Distance2D(a.position, ToVec3(a.boundary.getCenter())) > range * 0.25f ||
+                !a.boundary.isValid(query.get(), &filter))
+                a.boundary.update(a.corridor.getFirstPoly(), Ptr(a.position), range, query.get(), &filter);
             for (int j = 0; j < a.boundary.getSegmentCount(); ++j) {
                 const float* s = a.boundary.getSegment(j);
                 if (dtTriArea2D(Ptr(a.position), s, s + 3) < 0.f) continue;  // behind the agent
@@ -555,7 +577,7 @@ void NavMeshCore::FinishMove(NavAgentCore& a, float dt) {
     a.velocity = (a.position - old) / dt;
     Turn(a, a.velocity, dt);
     if (!a.hasPath) return;
-    RefreshCorners(a);
+    RefreshCorners(a, true);
     if (a.linkRef != 0 && !a.stopped) {
         // Taken a little ahead of its start, as a link usually begins at an edge the agent would slow for.
         const float trigger =

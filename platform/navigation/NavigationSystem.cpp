@@ -78,7 +78,8 @@ std::optional<Vec3> NavigationSystem::SamplePosition(const Vec3& point, float ma
 }
 
 std::optional<NavMeshHit> NavigationSystem::Raycast(const Vec3& from, const Vec3& to) const {
-    return mesh_ ? mesh_->Raycast(from, to) : std::nullopt;
+    // No mesh: the walk is blocked where it starts, as from a point off the mesh.
+    return mesh_ ? mesh_->Raycast(from, to) : std::optional<NavMeshHit>(NavMeshHit{from, Vec3(0.f), 0.f});
 }
 
 // [SECTION] The mesh

@@ -49,7 +49,8 @@ class NavigationSystem : public System {
     [[nodiscard]] std::optional<NavMeshHit> FindClosestEdge(const Vec3& point) const;
     // The nearest mesh point within `maxDistance` m (straight line) of `point`.
     [[nodiscard]] std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance) const;
-    // Where the straight walk from `from` toward `to` leaves the mesh; nothing when it stays on it.
+    // Where the straight walk from `from` toward `to` leaves the mesh, with the edge's normal; nothing
+    // when it stays on it. From a point off the mesh (or without a mesh) it is blocked at once.
     [[nodiscard]] std::optional<NavMeshHit> Raycast(const Vec3& from, const Vec3& to) const;
 
     // [SECTION] The mesh

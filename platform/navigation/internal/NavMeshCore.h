@@ -1,6 +1,6 @@
 #pragma once
 // Internal to the navigation module: the Detour objects behind NavMesh and NavAgent and the steps the mesh
-// runs on them. Only platform/navigation/*.cpp and the navigation benchmark include this header.
+// runs on them. Only platform/navigation/*.cpp include this header.
 //
 // - NavMeshCore owns, in destruction order: the query, the tile cache, the Detour mesh, then the
 //   compressor and mesh process the tile cache points to.
@@ -149,6 +149,9 @@ struct NavAgentCore {
     float remaining = 0.f;      // m along the corners
     int steeringIndex = 0;      // index in corners of the steering target
     dtPolyRef linkRef = 0;      // the off-mesh link whose start is the steering target, else 0
+    dtPolyRef cornersFrom = 0;  // the corridor's first polygon when the corners were found
+    int cornersAge = 0;         // updates since then
+    float tailLength = 0.f;     // m along the corners from the steering target to the end
 
     bool onLink = false;
     bool linkCrossing = false;  // past the link's start, moving to its end
@@ -231,7 +234,9 @@ struct NavMeshCore {
     bool PlaceAgent(NavAgentCore& agent, const Vec3& position, const Vec3& halfExtents);
     bool PlanPath(NavAgentCore& agent);  // from the agent to its destination; false when Invalid
     void DropPath(NavAgentCore& agent, NavPathStatus status);
-    void RefreshCorners(NavAgentCore& agent);
+    // The path's corners from where the agent stands. `reuse`: keep the corners ahead while the agent is
+    // still in the polygon they were found from (a full refresh comes every few frames regardless).
+    void RefreshCorners(NavAgentCore& agent, bool reuse = false);
     void FinishLink(NavAgentCore& agent);
     void UpdateAgents(float dt, bool meshChanged);
 

@@ -160,6 +160,24 @@ TEST(NavMeshQueries, ClosestEdgeIsTheNearestBoundaryWithItsNormal) {
     EXPECT_FALSE(mesh->FindClosestEdge({40.f, 0.f, 0.f}).has_value());
 }
 
+TEST(NavMeshQueries, RaycastStopsWhereTheWalkLeavesTheMesh) {
+    const TriangleSoup soup = FloorWithWall();
+    auto mesh = BuildOrFail(soup.Input());
+    ASSERT_NE(mesh, nullptr);
+
+    EXPECT_FALSE(mesh->Raycast({-4.f, 0.f, 8.f}, {4.f, 0.f, 8.f}).has_value()) << "past the wall's end";
+
+    const auto wall = mesh->Raycast({-4.f, 0.f, 0.f}, {4.f, 0.f, 0.f});
+    ASSERT_TRUE(wall.has_value());
+    EXPECT_NEAR(wall->position.x, -0.7f, 0.15f) << "the wall, less the agent radius";
+    EXPECT_NEAR(wall->distance, 3.3f, 0.15f);
+    EXPECT_LT(wall->normal.x, -0.9f);
+
+    const auto offMesh = mesh->Raycast({40.f, 0.f, 0.f}, {4.f, 0.f, 0.f});
+    ASSERT_TRUE(offMesh.has_value());
+    EXPECT_EQ(offMesh->distance, 0.f);
+}
+
 TEST(NavMeshBuild, RejectsBadInputNamingWhatIsWrong) {
     const TriangleSoup floor = OpenFloor();
     const std::vector<Vec3> nanVertex = {{0.f, 0.f, 0.f}, {std::nanf(""), 0.f, 0.f}, {0.f, 0.f, 1.f}};
