@@ -20,7 +20,7 @@ namespace umbravox {
 
 class AssignCam : public engine::Component {
   public:
-    static constexpr const char* kCameraTrack = "CameraBlend";  // tracks that drive the rig's camera
+    static constexpr const char* kCameraTrack = "Camera Track";  // tracks that drive the rig's camera
 
     engine::Ref<engine::CameraBlend> mBrain;  // the rig's camera blending, taken 0.1 s after enabling
     engine::Ref<engine::Director> mDirector;  // this cinematic's player, taken with it

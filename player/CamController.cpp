@@ -42,7 +42,7 @@ void CamController::OnStart() {
 }
 
 void CamController::OnDestroy() {
-    if (instance.TryGet() == this) instance.Reset();
+    ReleaseInstance(instance, this);
 }
 
 void CamController::Inicializa() {

@@ -10,6 +10,7 @@
 //   both in car view); docked within ±40 or the scene's clamps.
 // - The blow sequence (PrevJump) lets the camera fall and shakes it, then AfterJump gives the view back.
 
+#include "core/Singleton.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -25,7 +26,8 @@ namespace umbravox {
 
 class CamController : public engine::Component {
   public:
-    inline static engine::Ref<CamController> instance;  // the newest rig; empty when none
+    inline static engine::Ref<CamController> instance =
+        InstanceSlot<CamController>("CamController::instance");  // the newest rig; empty when none
 
     engine::Ref<engine::Camera> camPickup;     // camera for held objects; off in cinematics, deaths, docks
     engine::Ref<engine::Camera> mCamera;       // the main camera (field of view)

@@ -115,7 +115,7 @@ void InputManager::OnStart() {
 }
 
 void InputManager::OnDestroy() {
-    if (instance.TryGet() == this) instance.Reset();
+    ReleaseInstance(instance, this);
 }
 
 long long InputManager::Frame() const {

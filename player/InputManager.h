@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Singleton.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -77,7 +78,8 @@ class InputManager : public engine::Component {
         [[nodiscard]] float GetValueRaw() const { return value; }
     };
 
-    inline static engine::Ref<InputManager> instance;  // the registered manager; empty when none
+    inline static engine::Ref<InputManager> instance =
+        InstanceSlot<InputManager>("InputManager::instance");  // the registered manager; empty when none
 
     bool flipGamepadYAxis = true;            // exposed setting
     engine::Vec2 lookSensitivity{3.f, 3.f};  // multiplies the look axes; "looksensitivity" at start

@@ -343,7 +343,7 @@ TEST(CinematicGlue, CameraTracksAreBoundToTheRigAndSubtitlesCountUp) {
         {"type": "AssignCam"}]}]})");
     tw.StepSeconds(0.15f);
     auto* director = tw->Find("Intro")->GetComponent<engine::Director>();
-    EXPECT_EQ(director->GetBinding("CameraBlend"), tw->Find("Rig/View"));
+    EXPECT_EQ(director->GetBinding("Camera Track"), tw->Find("Rig/View"));
     EXPECT_EQ(director->GetBinding("Props"), nullptr);
 
     auto* glue = tw->Find("Intro")->GetComponent<AssignCam>();
