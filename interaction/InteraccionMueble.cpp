@@ -16,10 +16,10 @@ void InteraccionMueble::actuateDoors() {
     if (furniture == nullptr) return;
     if (furniture->isCabinetOpen()) {
         furniture->closeCabinet();
-        PlaySoundAt(world(), cabinetClose, object());
+        PlayClipOn(object(), cabinetClose);
     } else {
         furniture->openCabinet();
-        PlaySoundAt(world(), abrirArmario, object());
+        PlayClipOn(object(), abrirArmario);
     }
 }
 

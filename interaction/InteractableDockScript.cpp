@@ -1,6 +1,6 @@
 #include "interaction/InteractableDockScript.h"
 
-#include "interaction/SoundOut.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
@@ -14,6 +14,12 @@ void InteractableDockScript::OnCreate() {
             "KyvInteractableDockScript:: Object '" + object().name() +
             "' does not have a dock transform or focus transform defined. Docking here will not "
             "work!");
+    dockAudio = GetComponent<engine::AudioSource>();
+    if (!dockAudio) {
+        dockAudio = object().AddComponent<engine::AudioSource>();
+        dockAudio->playOnAwake = false;
+        dockAudio->loop = false;
+    }
     myColliders.clear();
     for (engine::Collider* collider : object().GetComponents<engine::Collider>())
         myColliders.emplace_back(collider);
@@ -25,7 +31,7 @@ void InteractableDockScript::SetCollidersEnabled(bool enabled) {
 }
 
 void InteractableDockScript::PlayClip(const std::string& clip) {
-    PlaySoundAt(world(), clip, object());
+    if (!clip.empty()) dockAudio->PlayOneShot(clip);
 }
 
 void InteractableDockScript::dock() {

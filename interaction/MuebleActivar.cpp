@@ -2,6 +2,7 @@
 
 #include "interaction/BaseInteraccion.h"
 #include "interaction/InteractionHelpers.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Object.h"
 
 namespace umbravox {
@@ -9,6 +10,7 @@ namespace umbravox {
 void MuebleActivar::OnCreate() {
     puertaIzquirda = object().FindChild("LeftDoor/manivelaIzda");
     puertaDerecha = object().FindChild("RightDoor/manivelaDcha");
+    miAnim = GetComponent<engine::Animator>();
 }
 
 void MuebleActivar::SetHandleLabels(const std::string& key) {
@@ -20,10 +22,16 @@ void MuebleActivar::SetHandleLabels(const std::string& key) {
 
 void MuebleActivar::openCabinet() {
     SetHandleLabels(cerrar);
+    miAnim->SetTrigger("OpenCabinet");
+    miAnim->ResetTrigger("CloseCabinet");
+    miAnim->SetBool("ForceOpenCabinet", false);
 }
 
 void MuebleActivar::closeCabinet() {
     SetHandleLabels(abrir);
+    miAnim->SetTrigger("CloseCabinet");
+    miAnim->ResetTrigger("OpenCabinet");
+    miAnim->SetBool("ForceOpenCabinet", false);
 }
 
 }  // namespace umbravox

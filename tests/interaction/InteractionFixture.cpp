@@ -9,6 +9,8 @@
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionTypes.h"
 #include "interaction/OrvInteraccionActivar.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Object.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Reflect.h"
@@ -55,6 +57,7 @@ void InteractionFixture::SetUp() {
     engine::InstallInput(world());
     engine::InstallRender(world());
     engine::InstallUi(world());
+    engine::InstallAudio(world());
     RegisterCoreTypes();
     RegisterPlayerTypes();
     RegisterInteractionTypes();
@@ -223,6 +226,16 @@ InteractableDockScript& InteractionFixture::MakeDock(const std::string& name, co
     dock->myFocusTransform = &focus;
     o.SetActive(true);
     return *dock;
+}
+
+std::vector<std::string> InteractionFixture::Sounds() {
+    std::vector<std::string> out;
+    for (const engine::AudioCall& call : world().GetSystem<engine::AudioSystem>()->Calls()) {
+        if (call.kind != engine::AudioCallKind::Play && call.kind != engine::AudioCallKind::SourcePlay)
+            continue;
+        out.push_back(call.name + (call.at.empty() ? "" : " at " + call.at));
+    }
+    return out;
 }
 
 engine::Object* InteractionFixture::PutBackPlaceOf(const std::string& pickupName) {

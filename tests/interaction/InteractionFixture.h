@@ -89,6 +89,8 @@ class InteractionFixture : public ::testing::Test {
     // The put-back place a pickup generated for itself.
     engine::Object* PutBackPlaceOf(const std::string& pickupName);
 
+    // The sounds played so far: "name" for flat ones, "name at Object" for positioned ones and sources.
+    [[nodiscard]] std::vector<std::string> Sounds();
     [[nodiscard]] engine::Object* Held() const { return manager->currentHeldObject.TryGet(); }
     [[nodiscard]] engine::Object* Focus() const { return manager->currentInteractableObject.TryGet(); }
     [[nodiscard]] int LayerOf(const char* name);
