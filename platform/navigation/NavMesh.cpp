@@ -246,7 +246,9 @@ bool RasterizeTile(rcContext& ctx, const NavMeshBuildInput& input, const NavMesh
     const float tileWorld = static_cast<float>(s.tileSize) * s.cellSize;
     const float border = static_cast<float>(cfg.borderSize) * s.cellSize;
     cfg.bmin[0] = layout.boundsMin.x + static_cast<float>(tx) * tileWorld - border;
-    cfg.bmin[1] = layout.boundsMin.y;
+    // Recast rounds a surface up to the next cell. Starting half a cell low and reporting half a cell low
+    // (below) centres that error, and puts a floor lying on the cell grid exactly where it is.
+    cfg.bmin[1] = layout.boundsMin.y - s.cellHeight * 0.5f;
     cfg.bmin[2] = layout.boundsMin.z + static_cast<float>(tz) * tileWorld - border;
     cfg.bmax[0] = layout.boundsMin.x + static_cast<float>(tx + 1) * tileWorld + border;
     cfg.bmax[1] = layout.boundsMax.y + s.agentHeight;
@@ -286,6 +288,8 @@ bool RasterizeTile(rcContext& ctx, const NavMeshBuildInput& input, const NavMesh
         header.tlayer = i;
         std::copy(layer.bmin, layer.bmin + 3, header.bmin);
         std::copy(layer.bmax, layer.bmax + 3, header.bmax);
+        header.bmin[1] -= s.cellHeight * 0.5f;
+        header.bmax[1] -= s.cellHeight * 0.5f;
         header.width = static_cast<unsigned char>(layer.width);
         header.height = static_cast<unsigned char>(layer.height);
         header.minx = static_cast<unsigned char>(layer.minx);
@@ -541,6 +545,10 @@ using internal::TileBlob;
 
 NavMesh::NavMesh() : core_(std::make_unique<NavMeshCore>()) {}
 NavMesh::~NavMesh() = default;
+
+std::uint64_t NavMesh::InputHash(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings) {
+    return internal::HashBuildInput(input, settings);
+}
 
 NavMesh::BuildResult NavMesh::Build(std::span<const Vec3> vertices, std::span<const int> indices,
                                     const NavMeshBuildSettings& settings, const NavMeshCacheOptions& cache) {

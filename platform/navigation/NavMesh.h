@@ -105,6 +105,9 @@ class NavMesh {
     [[nodiscard]] static BuildResult Build(const NavMeshBuildInput& input,
                                            const NavMeshBuildSettings& settings,
                                            const NavMeshCacheOptions& cache = {});
+    // The key a build of `input` is cached under: its triangles and settings (links are not part of it).
+    [[nodiscard]] static std::uint64_t InputHash(const NavMeshBuildInput& input,
+                                                 const NavMeshBuildSettings& settings);
     // The same for a bare triangle soup without links.
     [[nodiscard]] static BuildResult Build(std::span<const Vec3> vertices, std::span<const int> indices,
                                            const NavMeshBuildSettings& settings,

@@ -25,6 +25,14 @@ bool BelongsToMover(const Object& object) {
     return false;
 }
 
+bool SameLinks(const std::vector<OffMeshLinkDesc>& a, const std::vector<OffMeshLinkDesc>& b) {
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const OffMeshLinkDesc& x, const OffMeshLinkDesc& y) {
+            return x.start == y.start && x.end == y.end && x.radius == y.radius &&
+                   x.bidirectional == y.bidirectional && x.area == y.area && x.userId == y.userId;
+        });
+}
+
 }  // namespace
 
 NavigationSystem::NavigationSystem(World& world) : world_(world), cacheDirectory_(DefaultCacheDirectory()) {
@@ -131,13 +139,24 @@ void NavigationSystem::Rebuild() {
     if (building_) return;
     building_ = true;
     rebuildPending_ = false;
-    ++buildCount_;
 
     const NavMeshBuildSettings settings = BuildSettings();
     std::vector<Vec3> vertices;
     std::vector<int> indices;
     std::vector<OffMeshLinkDesc> links;
     Gather(vertices, indices, links, settings);
+
+    NavMeshBuildInput input;
+    input.geometry.vertices = vertices;
+    input.geometry.indices = indices;
+    input.links = links;
+    // A scene without ground or links of its own (a menu, a HUD) changes nothing: agents walk on.
+    if (mesh_ && NavMesh::InputHash(input, settings) == lastBuild_.inputHash && SameLinks(links, links_)) {
+        building_ = false;
+        return;
+    }
+    ++buildCount_;
+    links_ = links;
 
     // Off the old mesh first: agents remember their destinations for the new one.
     for (NavMeshAgent* agent : agents_)
@@ -151,10 +170,6 @@ void NavigationSystem::Rebuild() {
         return;
     }
 
-    NavMeshBuildInput input;
-    input.geometry.vertices = vertices;
-    input.geometry.indices = indices;
-    input.links = links;
     NavMesh::BuildResult result = NavMesh::Build(input, settings, NavMeshCacheOptions{cacheDirectory_});
     lastBuild_ = result.report;
     if (!result) {

@@ -60,7 +60,8 @@ class NavigationSystem : public System {
     [[nodiscard]] bool HasMesh() const { return mesh_ != nullptr; }
     [[nodiscard]] NavMesh* Mesh() const { return mesh_.get(); }
     [[nodiscard]] const NavMeshBuildReport& LastBuild() const { return lastBuild_; }
-    [[nodiscard]] int BuildCount() const { return buildCount_; }  // builds attempted, cached or not
+    // Builds made, from the cache or not; a scene that adds no ground or links leaves the mesh as it is.
+    [[nodiscard]] int BuildCount() const { return buildCount_; }
     // The settings of the next build: agent type 0 of the project (defaults without project data).
     [[nodiscard]] NavMeshBuildSettings BuildSettings() const;
 
@@ -87,6 +88,7 @@ class NavigationSystem : public System {
     std::vector<NavMeshAgent*> agents_;        // enabled agents, in the order they were enabled
     std::vector<NavMeshObstacle*> obstacles_;  // enabled obstacles
     std::filesystem::path cacheDirectory_;
+    std::vector<OffMeshLinkDesc> links_;  // of the current mesh
     NavMeshBuildReport lastBuild_;
     int buildCount_ = 0;
     bool rebuildPending_ = false;

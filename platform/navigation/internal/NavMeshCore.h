@@ -64,7 +64,7 @@ inline constexpr int kMaxNeighbours = 6;                 // agents one agent ste
 inline constexpr int kMaxAvoidCircles = 16;              // neighbours and round obstacles fed to avoidance
 inline constexpr int kMaxAvoidSegments = 32;             // wall segments fed to avoidance
 inline constexpr float kMaxSimplificationError = 1.3f;   // cells; contour tolerance
-inline constexpr std::uint32_t kCacheFormatVersion = 2;  // bump when the cached bytes change meaning
+inline constexpr std::uint32_t kCacheFormatVersion = 3;  // bump when the cached bytes change meaning
 
 // Tiles are stored raw: layers are small and this keeps load time at a copy. Sizes are checked, so a
 // short or long buffer is rejected instead of read past.

@@ -68,6 +68,7 @@ TEST_F(NavAgentTest, ArrivesAndStandsWithinTheStoppingDistance) {
         EXPECT_TRUE(agent.HasPath()) << "arrival keeps the path";
         EXPECT_EQ(agent.PathStatus(), NavPathStatus::PathComplete);
 
+        EXPECT_NEAR(agent.Position().y, 0.f, 0.01f) << "it stands on the floor, not above it";
         const Vec3 stood = agent.Position();
         Run(1.f);
         EXPECT_LT(glm::distance(agent.Position(), stood), 1e-3f) << "it stays where it stopped";

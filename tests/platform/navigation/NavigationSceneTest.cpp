@@ -197,6 +197,23 @@ TEST_F(NavigationScene, AddingAScenePutsAgentsOnTheNewMeshWithTheirDestinations)
     EXPECT_NEAR(runner.object().Position().x, 8.f, 0.1f);
 }
 
+TEST_F(NavigationScene, AddingASceneWithoutGroundLeavesTheMeshAndItsAgentsAlone) {
+    LoadCorridor();
+    NavMeshAgent& walker = AgentOn("Walker");
+    ASSERT_TRUE(walker.SetDestination({6.f, 0.f, 0.f}));
+    tw.StepSeconds(0.5f);
+    const NavMesh* mesh = nav().Mesh();
+    const int builds = nav().BuildCount();
+    const Vec3 velocity = walker.velocity();
+    ASSERT_GT(glm::length(velocity), 1.f);
+
+    tw.LoadSceneText(R"({"objects": [{"name": "Hud"}]})", "Hud");
+    EXPECT_EQ(nav().BuildCount(), builds);
+    EXPECT_EQ(nav().Mesh(), mesh);
+    EXPECT_EQ(walker.velocity(), velocity) << "not placed again: it walks on at its speed";
+    EXPECT_TRUE(walker.hasPath());
+}
+
 TEST_F(NavigationScene, MovingTheObjectMovesTheAgentAndKeepsItsPath) {
     LoadCorridor();
     NavMeshAgent& walker = AgentOn("Walker");
