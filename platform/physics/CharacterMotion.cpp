@@ -293,7 +293,7 @@ ColliderId PhysicsWorld::CreateController(const ControllerDesc& desc) {
     record.userValue = desc.userValue;
     impl_->BuildShape(record);
     const ColliderId id = impl_->colliders.Add(std::move(record));
-    impl_->Relink(id, *impl_->colliders.Find(id));
+    impl_->Relink(id, impl_->colliders.Live(id));
     return id;
 }
 

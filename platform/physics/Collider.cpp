@@ -30,6 +30,11 @@ bool Collider::ShapeDiffers(const ColliderShape& last) const {
     return !internal::SameShape(Shape(), last);
 }
 
+void Collider::SetTrigger(bool value) {
+    isTrigger = value;
+    if (system_ != nullptr) system_->ColliderTriggerChanged(*this);
+}
+
 void Collider::OnEnable() {
     if (auto* system = world().GetSystem<PhysicsSystem>()) system->ColliderEnabled(*this);
 }

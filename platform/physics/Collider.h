@@ -26,6 +26,10 @@ class Collider : public Component {
   public:
     bool isTrigger = false;  // = false // reports overlaps instead of pushing
 
+    // Sets isTrigger and tells the simulation now, so queries of this frame see it; a plain assignment is
+    // seen from the next fixed step.
+    void SetTrigger(bool value);
+
     // The nearest Rigidbody on this object or a parent, nullptr when there is none (always for a controller).
     [[nodiscard]] Rigidbody* attachedRigidbody() const;
     // Enabled, active, solid and not moved by any rigid body: what a navigation mesh is built from.

@@ -8,11 +8,7 @@ namespace {
 
 PhysicsSystem* SystemOf(const World& world) {
     auto* system = world.GetSystem<PhysicsSystem>();
-    if (system == nullptr) {
-        static bool warned = false;
-        if (!warned) Log::Warning("Physics: no physics system is installed; queries find nothing");
-        warned = true;
-    }
+    if (system == nullptr) Log::Warning("Physics: no physics system is installed; queries find nothing");
     return system;
 }
 

@@ -5,7 +5,7 @@
 //     }
 //
 // - Same rules as the PhysicsSystem methods (see PhysicsSystem.h). Without an installed system every query
-//   finds nothing, and the first one says so in the log.
+//   finds nothing and says so in the log.
 
 #include <optional>
 #include <vector>

@@ -21,6 +21,12 @@ bool QueryFilter::AdmitsObject(const btCollisionObject* object) const {
     const auto role = static_cast<ObjectRole>(object->getUserIndex());
     if (role == ObjectRole::None) return false;
     if (role == ObjectRole::Body) return true;  // its children are judged one by one
+    if (mode == Mode::Query) {
+        // Only objects in the world are met, and those are enabled: the tag says the rest.
+        const int tag = object->getUserIndex3();
+        if (triggers == QueryTriggers::Ignore && (tag & kQueryTagTrigger) != 0) return false;
+        return (mask & LayerBit(tag & 31)) != 0;
+    }
     const ColliderRecord* record = impl.colliders.AtSlot(static_cast<std::uint32_t>(object->getUserIndex2()));
     return record != nullptr && Admits(*record, impl.bodies.Find(record->body));
 }
@@ -74,9 +80,13 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
         btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                               : result.m_collisionObject->getWorldTransform().getBasis() *
                                                     result.m_hitNormalLocal;
-        found.push_back(Found{target, result.m_hitFraction, ToVec3(normal)});
         m_collisionObject = result.m_collisionObject;
-        if (all) return m_closestHitFraction;  // stays 1: every hit along the ray
+        if (all) {
+            found.push_back(Found{target, result.m_hitFraction, ToVec3(normal)});
+            return m_closestHitFraction;  // stays 1: every hit along the ray
+        }
+        // Bullet only reports hits nearer than the last one given back, so this one is the nearest yet.
+        nearest = Found{target, result.m_hitFraction, ToVec3(normal)};
         m_closestHitFraction = result.m_hitFraction;
         return result.m_hitFraction;
     }
@@ -88,7 +98,8 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     };
     const QueryFilter& filter;
     bool all;
-    std::vector<Found> found;
+    std::vector<Found> found;      // every hit, when collecting all
+    std::optional<Found> nearest;  // otherwise
 };
 
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
@@ -167,10 +178,8 @@ std::optional<PhysicsRayHit> CastRay(PhysicsWorldImpl& impl, const Vec3& origin,
     const btVector3 to = ToBt(origin + direction * length);
     RayCallback callback(filter, false);
     impl.world.rayTest(from, to, callback);
-    if (callback.found.empty()) return std::nullopt;
-    const auto nearest =
-        std::min_element(callback.found.begin(), callback.found.end(),
-                         [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    const auto& nearest = callback.nearest;
+    if (!nearest) return std::nullopt;
     const float distance = nearest->fraction * length;
     Vec3 normal = math::SafeNormalize(nearest->normal);
     if (glm::dot(normal, direction) > 0.f) normal = -normal;

@@ -165,6 +165,7 @@ void PhysicsSystem::ColliderEnabled(Collider& collider) {
         Log::Warning(collider.TypeName() + " on '" + slot.object->Path() + "': " + problem);
     CreateInSimulation(slot);
     InsertSorted(liveColliders_, collider.key_);
+    watchStale_ = true;
 }
 
 void PhysicsSystem::CreateInSimulation(ColliderSlot& slot) {
@@ -196,7 +197,7 @@ void PhysicsSystem::CreateInSimulation(ColliderSlot& slot) {
         slot.id = simulation_->CreateCollider(desc);
         if (body != nullptr) {
             slot.body = body->component->key_;
-            body->colliders.push_back(key);
+            InsertSorted(body->colliders, key);
         }
     }
     slot.live = true;
@@ -206,6 +207,7 @@ void PhysicsSystem::ColliderDisabled(Collider& collider) {
     ColliderSlot& slot = *colliders_[collider.key_ - 1];
     if (!slot.live) return;
     EraseKey(liveColliders_, collider.key_);
+    watchStale_ = true;
     if (slot.body != 0) EraseKey(bodies_[slot.body - 1]->colliders, collider.key_);
     slot.body = 0;
     slot.live = false;
@@ -215,6 +217,12 @@ void PhysicsSystem::ColliderDisabled(Collider& collider) {
         simulation_->DestroyCollider(slot.id);  // its exits come with the next step
     }
     slot.id = {};
+}
+
+void PhysicsSystem::ColliderTriggerChanged(Collider& collider) {
+    ColliderSlot& slot = *colliders_[collider.key_ - 1];
+    if (!slot.live || slot.controller != nullptr || slot.trigger == collider.isTrigger) return;
+    simulation_->SetColliderTrigger(slot.id, slot.trigger = collider.isTrigger);
 }
 
 void PhysicsSystem::ColliderDestroyed(Collider& collider) {
@@ -264,6 +272,7 @@ void PhysicsSystem::BodyEnabled(Rigidbody& body) {
     slot.live = true;
     body.simulated_ = true;
     InsertSorted(liveBodies_, body.key_);
+    watchStale_ = true;
 
     // Colliders of its tree that were static until now move with it from here.
     for (Collider* collider : slot.object->GetComponentsInChildren<Collider>()) {
@@ -290,6 +299,7 @@ void PhysicsSystem::BodyDisabled(Rigidbody& body) {
     slot.id = {};
     body.simulated_ = false;
     EraseKey(liveBodies_, body.key_);
+    watchStale_ = true;
 }
 
 void PhysicsSystem::BodyDestroyed(Rigidbody& body) {
@@ -447,11 +457,28 @@ void PhysicsSystem::SyncController(ColliderSlot& slot, bool fields) {
     simulation_->SetControllerPosition(slot.id, o.Position());
 }
 
+void PhysicsSystem::RebuildWatch() {
+    colliderWatch_.clear();
+    for (std::uint32_t key : liveColliders_) {
+        const ColliderSlot& slot = *colliders_[key - 1];
+        colliderWatch_.push_back(ColliderWatch{slot.object, key, slot.version, slot.layer});
+    }
+    watchStale_ = false;
+}
+
 void PhysicsSystem::SyncTransforms() {
-    for (std::uint32_t key : liveBodies_)
-        SyncBody(*bodies_[key - 1], false);
-    for (std::uint32_t key : liveColliders_)
-        SyncCollider(*colliders_[key - 1], false);
+    // Every query comes through here, so the common case (nothing moved) is one tight pass over the watch.
+    // A body is only seen through its colliders, whose objects move with it: the colliders' pass covers it.
+    if (watchStale_) RebuildWatch();
+    for (ColliderWatch& w : colliderWatch_) {
+        if (w.object->TransformVersion() == w.version && w.object->layer() == w.layer) continue;
+        ColliderSlot& slot = *colliders_[w.key - 1];
+        if (slot.body != 0) SyncBody(*bodies_[slot.body - 1], false);
+        SyncCollider(slot, false);
+        // The simulation now has the object's state.
+        w.version = w.object->TransformVersion();
+        w.layer = w.object->layer();
+    }
 }
 
 // [SECTION] Step and events
@@ -463,6 +490,7 @@ void PhysicsSystem::Simulate(float deltaTime) {
         SyncCollider(*colliders_[key - 1], true);
 
     simulation_->Step(deltaTime);
+    watchStale_ = true;  // slots moved past what the watch holds
 
     for (std::uint32_t key : liveBodies_) {
         BodySlot& slot = *bodies_[key - 1];
@@ -654,6 +682,7 @@ void PhysicsSystem::ApplyLayerMatrix(const ProjectSettings& project) {
 PhysicsSystem::BodySlot* PhysicsSystem::SimulatedBody(const Rigidbody& body, const char* operation) {
     if (body.key_ != 0 && body.key_ <= bodies_.size()) {
         BodySlot& slot = *bodies_[body.key_ - 1];
+        watchStale_ = true;  // the caller brings the slot up to date
         if (slot.live) return &slot;
     }
     Log::Warning("Rigidbody on '" + body.object().Path() + "': " + operation +
@@ -727,6 +756,7 @@ CollisionFlags PhysicsSystem::MoveController(CharacterController& controller, co
     }
     SyncTransforms();  // doors that swung and the controller's own teleport
     SyncController(*slot, true);
+    watchStale_ = true;
 
     const CollisionFlags flags = simulation_->Move(slot->id, motion, world_.time().deltaTime);
     Object& o = *slot->object;

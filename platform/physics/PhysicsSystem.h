@@ -14,8 +14,9 @@
 // - A collider that is disabled or deactivated ends its contacts: both sides get the exits in the next
 //   physics-events phase (only components still enabled hear them). A destroyed collider's contacts end at
 //   once: the other side gets its exits while the dying collider can still be looked at.
-// - Queries first bring moved objects into the simulation, so they see this frame's transforms, layers and
-//   trigger flags. Shape edits are seen from the next fixed step.
+// - Queries first bring moved objects into the simulation, so they see this frame's transforms and layers
+//   (Collider::SetTrigger and SetEnabled take effect at once too). Plain field edits (isTrigger assigned
+//   directly, shapes, body settings) are seen from the next fixed step.
 // - The layer collision matrix comes from the project settings at install; SetLayersCollide changes it.
 // - Limits: a compound body meets others with its Rigidbody object's layer (ray casts use each collider's
 //   own layer); a controller never belongs to a body.
@@ -93,7 +94,7 @@ class PhysicsSystem final : public System {
     // --- The frame (the installed hooks call these; tests and tools may too) ---
     void Simulate(float deltaTime);  // brings components in, steps, writes dynamic bodies back
     void DispatchEvents();           // the callbacks of the last Simulate
-    // Brings moved objects (transforms, layers, trigger flags) into the simulation.
+    // Brings moved objects (transforms, layers) into the simulation.
     void SyncTransforms();
 
     // The simulation itself, for benchmarks and tools. Game code uses the components and the queries.
@@ -108,6 +109,7 @@ class PhysicsSystem final : public System {
 
     // Components tell the system about themselves.
     void ColliderEnabled(Collider& collider);
+    void ColliderTriggerChanged(Collider& collider);
     void ColliderDisabled(Collider& collider);
     void ColliderDestroyed(Collider& collider);
     void BodyEnabled(Rigidbody& body);
@@ -130,6 +132,7 @@ class PhysicsSystem final : public System {
     void SyncBody(BodySlot& slot, bool fields);
     void SyncCollider(ColliderSlot& slot, bool fields);
     void SyncController(ColliderSlot& slot, bool fields);
+    void RebuildWatch();
     void PushVelocities(BodySlot& slot);  // field writes since the last read, into the simulation
     void PullVelocities(BodySlot& slot);  // the simulation's, into the fields
     void WriteBack(BodySlot& slot);       // dynamic pose into the object
@@ -151,7 +154,17 @@ class PhysicsSystem final : public System {
     std::vector<std::unique_ptr<BodySlot>> bodies_;         // by key - 1; never reused
     std::vector<std::uint32_t> liveColliders_;              // keys in the simulation, in key order
     std::vector<std::uint32_t> liveBodies_;                 // keys in the simulation, in key order
-    std::vector<ContactEvent> events_;                      // of the last Simulate, points copied below
+    // What queries compare objects against, packed so that checking every collider stays cheap. A copy of
+    // the slots' state, rebuilt from them after anything else changed the slots: it may only lag behind.
+    struct ColliderWatch {
+        const Object* object;
+        std::uint32_t key;
+        unsigned version;
+        int layer;
+    };
+    std::vector<ColliderWatch> colliderWatch_;
+    bool watchStale_ = true;
+    std::vector<ContactEvent> events_;  // of the last Simulate, points copied below
     std::vector<ContactSample> eventPoints_;
     int physicsHook_ = 0;
     int eventsHook_ = 0;

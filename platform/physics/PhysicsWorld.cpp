@@ -302,6 +302,10 @@ void PhysicsWorldImpl::PlaceFollowers(BodyRecord& body) {
     }
 }
 
+void PhysicsWorldImpl::TagForQueries(ColliderRecord& collider) {
+    if (collider.object) collider.object->setUserIndex3(QueryTag(collider.layer, collider.isTrigger));
+}
+
 void PhysicsWorldImpl::RemoveObjectFromWorld(ColliderRecord& collider) {
     if (collider.inWorld) world.removeCollisionObject(collider.object.get());
     collider.inWorld = false;
@@ -319,6 +323,7 @@ void PhysicsWorldImpl::Relink(ColliderId id, ColliderRecord& collider) {
     btCollisionObject& object = *collider.object;
     object.setUserIndex(static_cast<int>(ObjectRole::Collider));
     object.setUserIndex2(static_cast<int>(id.index));
+    TagForQueries(collider);
     object.setCollisionShape(collider.btShape.get());
     int flags = collider.controller
                     ? btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CHARACTER_OBJECT
@@ -368,6 +373,7 @@ void PhysicsWorldImpl::RebuildBody(BodyId id, BodyRecord& body) {
         btCollisionObject& object = *collider->object;
         object.setUserIndex(static_cast<int>(ObjectRole::Collider));
         object.setUserIndex2(static_cast<int>(colliderId.index));
+        TagForQueries(*collider);
         object.setCollisionShape(collider->btShape.get());
         int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
         if (collider->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -817,7 +823,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     }
     impl_->BuildShape(record);
     const ColliderId id = impl_->colliders.Add(std::move(record));
-    ColliderRecord& stored = *impl_->colliders.Find(id);
+    ColliderRecord& stored = impl_->colliders.Live(id);
     if (BodyRecord* body = impl_->bodies.Find(stored.body)) body->colliders.push_back(id);
     impl_->Relink(id, stored);
     return id;
@@ -875,7 +881,10 @@ void PhysicsWorld::SetColliderLayer(ColliderId collider, int layer) {
     }
     record->layer = layer;
     // A body's colliders meet others with the body's layer; only ray casts see this one's.
-    if (record->body.IsSet()) return;
+    if (record->body.IsSet()) {
+        impl_->TagForQueries(*record);
+        return;
+    }
     impl_->Relink(collider, *record);
 }
 
@@ -1007,7 +1016,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     record.desc.drag = std::max(record.desc.drag, 0.f);
     record.desc.angularDrag = std::max(record.desc.angularDrag, 0.f);
     const BodyId id = impl_->bodies.Add(std::move(record));
-    BodyRecord& stored = *impl_->bodies.Find(id);
+    BodyRecord& stored = impl_->bodies.Live(id);
     stored.inWorld = false;
     impl_->RebuildBody(id, stored);
     return id;

@@ -10,11 +10,14 @@
 //   ("followers"): a compound cannot mark one child as a trigger, and concave children would hide which
 //   child was hit.
 // - A controller owns a kinematic btCollisionObject with its capsule.
-// - Every btCollisionObject carries its role in its user index and its slot in user index 2.
+// - Every btCollisionObject carries its role in its user index and its slot in user index 2. A collider's own
+//   object also carries its layer and trigger flag in user index 3 (QueryTag), so that queries can pass over
+//   what they do not want without looking anything up.
 
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,6 +78,11 @@ class SlotPool {
         return slot.alive && slot.generation == id.generation ? &slot.record : nullptr;
     }
     [[nodiscard]] const Record* Find(Id id) const { return const_cast<SlotPool*>(this)->Find(id); }
+    // The record of an id known to be live (one Add just returned).
+    [[nodiscard]] Record& Live(Id id) {
+        assert(Find(id) != nullptr && "SlotPool::Live: the id is stale");
+        return slots_[id.index].record;
+    }
     // The live record in slot `index` and its id, for objects that only know their slot.
     [[nodiscard]] Record* AtSlot(std::uint32_t index) {
         return index < slots_.size() && slots_[index].alive ? &slots_[index].record : nullptr;
@@ -103,6 +111,11 @@ class SlotPool {
 // [SECTION] Records
 
 enum class ObjectRole : int { None = 0, Collider = 1, Body = 2 };
+
+inline constexpr int kQueryTagTrigger = 1 << 5;  // above the five bits of the layer
+[[nodiscard]] constexpr int QueryTag(int layer, bool isTrigger) {
+    return (layer & 31) | (isTrigger ? kQueryTagTrigger : 0);
+}
 
 // How something takes part in contacts.
 enum class Mobility { Static, Kinematic, Dynamic, Controller };
@@ -230,7 +243,8 @@ struct PhysicsWorldImpl {
     void AddBodyToWorld(BodyRecord& body);
     void RemoveBodyFromWorld(BodyRecord& body);
     void RemoveObjectFromWorld(ColliderRecord& collider);
-    void PlaceFollowers(BodyRecord& body);  // moves followers to the body's current pose
+    void TagForQueries(ColliderRecord& collider);  // its object's QueryTag from its fields
+    void PlaceFollowers(BodyRecord& body);         // moves followers to the body's current pose
     void PlaceObject(ColliderRecord& collider);
     [[nodiscard]] btTransform ObjectTransform(const ColliderRecord& collider);
     void ForgetContacts(ColliderId id);                    // ends them; exits follow at the next step

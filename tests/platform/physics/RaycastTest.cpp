@@ -80,12 +80,12 @@ TEST_F(RaycastTest, SeesWhatChangedThisFrameWithoutWaitingForAStep) {
             physics->Raycast(Vec3(0.f), math::Forward(), math::kInfinity, DefaultRaycastLayers, triggers);
         return hit ? hit->object->name() : std::string("nothing");
     };
-    volume.GetComponent<Collider>()->isTrigger = false;
+    volume.GetComponent<Collider>()->SetTrigger(false);
     volume.SetPosition(Vec3(0.f, 0.f, 9.5f));
     EXPECT_EQ(first(), "Wall") << "moved behind the wall";
     wall.SetLayer(Physics::IgnoreRaycastLayer);
     EXPECT_EQ(first(), "Volume") << "the wall went to the ignored layer";
-    volume.GetComponent<Collider>()->isTrigger = true;
+    volume.GetComponent<Collider>()->SetTrigger(true);
     EXPECT_EQ(first(QueryTriggers::Ignore), "Far") << "the volume became a trigger again";
     volume.GetComponent<Collider>()->SetEnabled(false);
     EXPECT_EQ(first(), "Far") << "a disabled collider is not hit";
@@ -120,6 +120,19 @@ TEST_F(RaycastTest, LinecastSphereCastAndOverlapSphereFollowTheSameRules) {
     EXPECT_EQ(names, (std::vector<std::string>{"Volume", "Ignored"})) << "every layer, in creation order";
     EXPECT_TRUE(physics->OverlapSphere(Vec3(0.f, 0.f, 3.f), 1.f, DefaultRaycastLayers, QueryTriggers::Ignore)
                     .empty());
+}
+
+TEST_F(RaycastTest, ThePhysicsShorthandAsksTheWorldsSystem) {
+    const auto hit = Physics::Raycast(tw.world(), Vec3(0.f), math::Forward(), 10.f, DefaultRaycastLayers,
+                                      QueryTriggers::Ignore);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Wall");
+    EXPECT_EQ(Physics::LayerMaskOf(tw.world(), {"Ignore Raycast", "Water"}), LayerBit(2) | LayerBit(4));
+
+    TestWorld bare;  // no physics installed: nothing is found, and the log says why
+    EXPECT_FALSE(Physics::Raycast(bare.world(), Vec3(0.f), math::Forward()).has_value());
+    EXPECT_TRUE(Physics::OverlapSphere(bare.world(), Vec3(0.f), 1.f).empty());
+    EXPECT_TRUE(bare.log().Contains(LogLevel::Warning, "no physics system"));
 }
 
 }  // namespace

@@ -136,6 +136,36 @@ TEST_F(RigidbodyTest, ColliderOnAChildMovesWithTheBodyAndReportsToBothObjects) {
     (void)floor;
 }
 
+TEST_F(RigidbodyTest, ChildCollidersSwitchedOffAndOnOrDestroyedKeepTheBodyWhole) {
+    Floor();
+    Object& cart = Make("Cart", Vec3(0.f, 3.f, 0.f));
+    cart.AddComponent<Rigidbody>();
+    Object* wheels[2];
+    for (int i = 0; i < 2; ++i) {
+        Object& wheel = tw->CreateObject(i == 0 ? "Front" : "Back", &cart);
+        wheel.SetLocalPosition(Vec3(0.f, 0.f, i == 0 ? 1.f : -1.f));
+        wheel.AddComponent<SphereCollider>()->radius = 0.5f;
+        wheels[i] = &wheel;
+    }
+    Activate(cart);
+
+    Collider* front = wheels[0]->GetComponent<Collider>();
+    front->SetEnabled(false);
+    front->SetEnabled(true);
+    const auto hit = physics->Raycast(Vec3(0.f, 10.f, 1.f), -math::Up());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, wheels[0]);
+    EXPECT_EQ(hit->rigidbodyObject, &cart) << "switched on again, it belongs to the body again";
+
+    wheels[1]->GetComponent<Collider>()->SetEnabled(false);
+    tw->DestroyImmediate(wheels[0]);
+    wheels[1]->GetComponent<Collider>()->SetEnabled(true);
+    tw.StepSeconds(1.5f);
+    EXPECT_NEAR(wheels[1]->Position().y, 0.5f, 0.05f) << "it lands on the one wheel left";
+    EXPECT_FALSE(physics->Raycast(Vec3(0.f, 10.f, 1.f), -math::Up(), 9.f).has_value())
+        << "the front wheel is gone";
+}
+
 TEST_F(RigidbodyTest, FieldsTakeEffectAtTheNextStep) {
     Object& o = Ball("Ball", Vec3(0.f, 10.f, 0.f));
     auto* body = o.GetComponent<Rigidbody>();
