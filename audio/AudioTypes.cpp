@@ -1,7 +1,6 @@
 #include "audio/AudioTypes.h"
 
 #include "audio/ButtonSound.h"
-#include "audio/ItemStatusField.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundManager.h"
 #include "audio/itemStatus.h"

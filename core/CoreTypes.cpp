@@ -1,7 +1,6 @@
 #include "core/CoreTypes.h"
 
 #include "audio/AudioTypes.h"
-#include "audio/ItemStatusField.h"
 #include "audio/itemStatus.h"
 #include "core/BandasCine.h"
 #include "core/GameGestor.h"
@@ -15,6 +14,7 @@
 #include "core/PlayerStart.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Reflect.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "player/CamController.h"
 #include "player/TouchActions.h"
 #include "services/AdsGestion.h"
@@ -221,6 +221,7 @@ void DeclareBootstrap() {
     engine::DeclareComponent<OrvPlayer>("OrvPlayer")
         .Field("Eyes", &OrvPlayer::Eyes)
         .Field("Pies", &OrvPlayer::Pies)
+        .Field("nacObs", &OrvPlayer::nacObs)
         .Op("HidePlayer", &OrvPlayer::HidePlayer)
         .Op("SetObs", &OrvPlayer::SetObs)
         .Op("StartPlacement", &OrvPlayer::StartPlacement);

@@ -57,7 +57,7 @@ void GestorVagon::StartGame() {
 void GestorVagon::InicioCasa() {
     introshow = resetVideo ? 1 : pref::Get(world(), pref::showintro);
     GameGestor::Instance->capitulo = 0;
-    mBrain = widget::CameraBlend(CamController::instance->object());
+    mBrain = CamController::instance->object().GetComponentInChildren<engine::CameraBlend>(true);
     SetBlending(false);
     engine::Ref<GestorVagon> self = this;
     widget::AddClickListener(MenuHUD::Instance->botonSkip, [self] {
@@ -205,7 +205,7 @@ void GestorVagon::OnCinematicReady(engine::Object* cinematic, int number) {
     } else if (number == kBossEntry) {
         world().Destroy(puertaCabina.Get());
     }
-    loads::PlayTimeline(*cinematic);
+    loads::PlayTimeline(*cinematic, kSignalTrack, object());
     QuitaFade();
 }
 

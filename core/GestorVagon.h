@@ -9,9 +9,10 @@
 // - InicioCasa (from the core) reads "showintro" (or `resetVideo`), loads `Scene1` additively; when it has
 //   loaded the player goes to the level start and the intro plays (`introshow` 1) or the first attempt
 //   starts.
-// - Cinematics are timelines created on demand by key; their end signal calls ComunFinCinematic, the skip
-//   button PressedSkip. Stopping or releasing a cinematic that was never created, or already released, does
-//   nothing.
+// - Cinematics are templates created on demand by key, each with a timeline director; its track
+//   "GestorVagon" is bound to this object, so its end signal "ComunFinCinematic" reaches us. The skip button
+//   calls PressedSkip. A creation that completes after its cinematic was skipped is released unplayed;
+//   stopping or releasing a cinematic that was never created, or already released, does nothing.
 // - "showintro" is written 1 when the intro ends and 0 by every skip (saved at once).
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/timeline/CameraBlend.h"
 
 namespace umbravox {
 
@@ -33,6 +35,8 @@ class GestorVagon : public engine::Component {
 
     static constexpr float kStartGameDelay = 1.f;  // s after creation
     static constexpr float kFieldOfView = 60.f;    // degrees, restored at every attempt and cinematic end
+    // The cinematics' track bound to this object: its signals ("ComunFinCinematic") call the level flow.
+    static constexpr const char* kSignalTrack = "GestorVagon";
 
     // Cinematic numbers (`numcinematic`).
     enum Cinematic {
@@ -46,13 +50,13 @@ class GestorVagon : public engine::Component {
         kSkipAtOnce = 10,
     };
 
-    engine::Ref<engine::Component> mBrain;  // camera blending on the rig; on only during cinematics
-    bool resetVideo = false;                // = false // forces the intro on every start
-    int numcinematic = 0;                   // = 0 // the cinematic being played
-    int introshow = 0;                      // = 0 // 1 when the intro is to play
-    engine::Ref<engine::Object> tmpTML;     // the instance of the cinematic being played
-    std::string Scene1;                     // level content, first part (loaded additively)
-    std::string Scene2;                     // level content, second part
+    engine::Ref<engine::CameraBlend> mBrain;  // camera blending on the rig; on only during cinematics
+    bool resetVideo = false;                  // = false // forces the intro on every start
+    int numcinematic = 0;                     // = 0 // the cinematic being played
+    int introshow = 0;                        // = 0 // 1 when the intro is to play
+    engine::Ref<engine::Object> tmpTML;       // the instance of the cinematic being played
+    std::string Scene1;                       // level content, first part (loaded additively)
+    std::string Scene2;                       // level content, second part
     bool lv1Unloaded = false;
     bool lv2Loaded = false;
     bool lv2Unloaded = false;

@@ -15,19 +15,25 @@ void LoadLevelScript::OnCreate() {
         return;
     }
     Instance = this;
-    object().SetPersistent(true);
+}
+
+void LoadLevelScript::OnStart() {
+    // Not at creation: making a root persistent while its scene is being woken would skip the next root.
+    if (Instance.TryGet() == this) object().SetPersistent(true);
 }
 
 void LoadLevelScript::OnDestroy() {
+    loads::UnloadLoaded(world(), HandleGame);
+    loads::UnloadLoaded(world(), HandleMenu);
     ReleaseInstance(Instance, this);
 }
 
 void LoadLevelScript::LoadGamePlay() {
-    Load(SceneGame, true);
+    if (auto op = Load(SceneGame, true)) HandleGame = op;
 }
 
 void LoadLevelScript::LoadMenuFromGame() {
-    Load(SceneMenu, true);
+    if (auto op = Load(SceneMenu, true)) HandleMenu = op;
 }
 
 void LoadLevelScript::CargaMenu() {
@@ -38,7 +44,7 @@ void LoadLevelScript::CargaMenu() {
 void LoadLevelScript::LoadMainMenu() {
     if (loading) return;
     if (putoMaster) world().Destroy(putoMaster.Get());
-    Load(SceneMenu, false);
+    if (auto op = Load(SceneMenu, false)) HandleMenu = op;
 }
 
 void LoadLevelScript::OpenMyUrl(const std::string& url) {
@@ -46,15 +52,15 @@ void LoadLevelScript::OpenMyUrl(const std::string& url) {
 }
 
 void LoadLevelScript::Reload() {
-    if (engine::Scene* active = world().ActiveScene()) Load(active->name(), true);
+    if (engine::Scene* active = world().ActiveScene()) (void)Load(active->name(), true);
 }
 
-void LoadLevelScript::Load(const std::string& scene, bool single) {
-    if (loading) return;  // dropped silently
-    loading = true;
+std::shared_ptr<engine::SceneOperation> LoadLevelScript::Load(const std::string& scene, bool single) {
+    if (loading) return nullptr;  // dropped silently
     widget::Show(loadCircle, true);
+    loading = true;
     engine::Ref<LoadLevelScript> self = this;
-    loads::LoadScene(*this, scene, single ? loads::Mode::Single : loads::Mode::Additive, [self](bool) {
+    return loads::LoadScene(*this, scene, single ? loads::Mode::Single : loads::Mode::Additive, [self](bool) {
         // Whatever the outcome: a failed load must not refuse every later request.
         if (LoadLevelScript* loader = self.TryGet()) {
             loader->loading = false;

@@ -9,36 +9,40 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/loading/SceneLoader.h"
+#include "platform/timeline/Director.h"
 
 namespace umbravox::loads {
 
-void LoadScene(engine::Component& requester, std::string_view scene, Mode mode,
-               std::function<void(bool)> done) {
-    std::string name(scene);
-    requester.InvokeCall("load " + name, 0.f, [&world = requester.world(), name, mode, done] {
-        bool ok = false;
-        try {
-            auto loaded = world.data().ReadScene(name);
-            if (mode == Mode::Single) {
-                std::vector<engine::Scene*> others;
-                for (const auto& s : world.Scenes())
-                    if (s.get() != &world.PersistentScene()) others.push_back(s.get());
-                for (engine::Scene* s : others)
-                    world.UnloadScene(*s);
-            }
-            engine::Scene& added = *loaded;
-            world.AddLoadedScene(std::move(loaded));
-            if (mode == Mode::Single) world.SetActiveScene(added);
-            ok = true;
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Scene load failed: ") + e.what());
-        }
-        if (done) done(ok);
+std::shared_ptr<engine::SceneOperation> LoadScene(engine::Component& requester, std::string_view scene,
+                                                  Mode mode, std::function<void(bool)> done) {
+    auto* loader = requester.world().GetSystem<engine::SceneLoader>();
+    if (loader == nullptr) {
+        engine::Log::Warning("No scene loader installed; '" + std::string(scene) + "' is not loaded");
+        if (done) done(false);
+        return nullptr;
+    }
+    auto op = loader->LoadSceneAsync(
+        scene, mode == Mode::Single ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive,
+        &requester);
+    op->OnCompleted([done](engine::SceneOperation& finished) {
+        if (!finished.succeeded()) engine::Log::Warning("Scene load failed: " + finished.error());
+        if (done) done(finished.succeeded());
     });
+    return op;
+}
+
+void UnloadLoaded(engine::World& world, const std::shared_ptr<engine::SceneOperation>& load) {
+    if (load == nullptr || !load->succeeded() || load->scene() == nullptr) return;
+    if (auto* loader = world.GetSystem<engine::SceneLoader>()) loader->UnloadSceneAsync(*load);
 }
 
 void UnloadScene(engine::World& world, std::string_view scene) {
-    if (engine::Scene* s = world.FindScene(scene)) world.UnloadScene(*s);
+    if (auto* loader = world.GetSystem<engine::SceneLoader>()) {
+        if (world.FindScene(scene) != nullptr) loader->UnloadSceneAsync(scene);
+        return;
+    }
+    engine::Log::Warning("No scene loader installed; '" + std::string(scene) + "' stays loaded");
 }
 
 void Create(engine::Component& requester, std::string_view key, std::function<void(engine::Object*)> done) {
@@ -59,8 +63,25 @@ void Release(engine::Object& instance) {
     instance.world().Destroy(&instance);
 }
 
-void PlayTimeline(engine::Object& /*cinematic*/) {}
+namespace {
+engine::Director* DirectorOf(engine::Object& cinematic) {
+    auto* director = cinematic.GetComponentInChildren<engine::Director>(true);
+    if (director == nullptr)
+        engine::Log::Warning("Cinematic '" + cinematic.name() + "' has no timeline director");
+    return director;
+}
+}  // namespace
 
-void StopTimeline(engine::Object& /*cinematic*/) {}
+void PlayTimeline(engine::Object& cinematic, std::string_view signalTrack, engine::Object& receiver) {
+    auto* director = DirectorOf(cinematic);
+    if (director == nullptr) return;
+    for (const auto& track : director->TrackNames())
+        if (track == signalTrack) director->SetBinding(signalTrack, &receiver);
+    director->Play();
+}
+
+void StopTimeline(engine::Object& cinematic) {
+    if (auto* director = DirectorOf(cinematic)) director->Stop();
+}
 
 }  // namespace umbravox::loads

@@ -5,6 +5,7 @@
 #include "core/PlayerStart.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/navigation/NavMeshObstacle.h"
 
 namespace umbravox {
 

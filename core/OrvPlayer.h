@@ -12,6 +12,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
+namespace engine {
+class NavMeshObstacle;
+}
+
 namespace umbravox {
 
 class OrvPlayer : public engine::Component {
@@ -24,9 +28,9 @@ class OrvPlayer : public engine::Component {
     static constexpr int kLayerDead = 2;
     static constexpr float kStartPlacementDelay = 0.25f;  // s after the first frame
 
-    engine::Ref<engine::Object> Eyes;       // head point: enemies aim their sight here, the camera follows it
-    engine::Ref<engine::Object> Pies;       // feet point: enemies aim here
-    engine::Ref<engine::Component> nacObs;  // navigation obstacle (its enabled flag is what SetObs changes)
+    engine::Ref<engine::Object> Eyes;  // head point: enemies aim their sight here, the camera follows it
+    engine::Ref<engine::Object> Pies;  // feet point: enemies aim here
+    engine::Ref<engine::NavMeshObstacle> nacObs;  // keeps enemies' paths off the player (enabled by SetObs)
 
     // Layer 12 (hide) or 10 (show) on the player object, `Eyes` and `Pies`.
     void HidePlayer(bool hide);

@@ -74,13 +74,6 @@ void ScrollToTop(const engine::Ref<engine::Object>& scrollList) {
     }
 }
 
-engine::Ref<engine::Component> CameraBlend(engine::Object& rig) {
-    if (engine::Component* c = rig.GetComponent("CameraBlend")) return c;
-    for (const auto& child : rig.Children())
-        if (auto found = CameraBlend(*child)) return found;
-    return {};
-}
-
 void SetDisplayForSession(engine::World& world) {
     if (auto* services = SystemOf<engine::Services>(world, "platform services")) {
         services->display.SetTargetFrameRate(60);

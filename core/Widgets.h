@@ -33,8 +33,6 @@ void AddClickListener(const engine::Ref<engine::Object>& button, std::function<v
 // Scroll list to its top: vertical position 0, then normalized position (0, 1).
 void ScrollToTop(const engine::Ref<engine::Object>& scrollList);
 
-// The camera-blending component the timelines drive, on the camera rig or below it (inactive included).
-[[nodiscard]] engine::Ref<engine::Component> CameraBlend(engine::Object& rig);
 // A play session's display: 60 frames per second, the screen never sleeps.
 void SetDisplayForSession(engine::World& world);
 

@@ -11,7 +11,11 @@ void InstanceADS::OnCreate() {
         return;
     }
     Instance = this;
-    if (object().Parent() == nullptr) object().SetPersistent(true);
+}
+
+void InstanceADS::OnStart() {
+    // Not at creation: making a root persistent while its scene is being woken would skip the next root.
+    if (Instance.TryGet() == this && object().Parent() == nullptr) object().SetPersistent(true);
 }
 
 void InstanceADS::OnDestroy() {

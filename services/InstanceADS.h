@@ -24,6 +24,7 @@ class InstanceADS : public engine::Component {
 
   protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 };
 
