@@ -19,6 +19,7 @@ class MeshCollider : public Collider {
     bool convex = false;         // = false // use the convex hull of the vertices
 
     [[nodiscard]] ColliderShape Shape() const override;
+    [[nodiscard]] std::string Problem() const override;
 
   protected:
     [[nodiscard]] bool ShapeDiffers(const ColliderShape& last) const override;

@@ -229,7 +229,7 @@ void PhysicsWorldImpl::BuildShape(ColliderRecord& collider) {
             [&](const MeshShape& mesh) {
                 if (mesh.convex) {
                     if (mesh.vertices.size() < 4) {
-                        Log::Error(
+                        Log::Warning(
                             "PhysicsWorld: a convex mesh collider needs at least 4 vertices; it collides "
                             "with nothing");
                         return;
@@ -257,13 +257,13 @@ void PhysicsWorldImpl::BuildShape(ColliderRecord& collider) {
                                            ToBt(mesh.vertices[i2]));
                 }
                 if (skipped > 0 || mesh.indices.size() % 3 != 0) {
-                    Log::Error(
+                    Log::Warning(
                         "PhysicsWorld: a mesh collider has " + std::to_string(skipped) +
                         " triangles with indices past its " + std::to_string(vertexCount) +
                         " vertices (or an index count that is not a multiple of 3); those are left out");
                 }
                 if (triangles->getNumTriangles() == 0) {
-                    Log::Error("PhysicsWorld: a mesh collider has no triangles; it collides with nothing");
+                    Log::Warning("PhysicsWorld: a mesh collider has no triangles; it collides with nothing");
                     return;
                 }
                 collider.meshShape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);

@@ -106,6 +106,24 @@ TEST_F(RigidbodyTest, ForcesAndImpulsesChangeTheVelocityAsTheirModeSays) {
     EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "not simulated"));
 }
 
+TEST_F(RigidbodyTest, AnExplosionPushesBodiesAwayLessWithDistanceAndNotBeyondItsRadius) {
+    Object& near = Ball("Near", Vec3(1.f, 10.f, 0.f));
+    Object& far = Ball("Far", Vec3(3.f, 10.f, 0.f));
+    Object& outside = Ball("Outside", Vec3(6.f, 10.f, 0.f));
+    for (Object* o : {&near, &far, &outside})
+        o->GetComponent<Rigidbody>()->useGravity = false;
+    tw.Step();
+    for (Object* o : {&near, &far, &outside})
+        o->GetComponent<Rigidbody>()->AddExplosionForce(10.f, Vec3(0.f, 10.f, 0.f), 5.f, 0.f,
+                                                        ForceMode::Impulse);
+    const Vec3 vNear = near.GetComponent<Rigidbody>()->velocity;
+    const Vec3 vFar = far.GetComponent<Rigidbody>()->velocity;
+    EXPECT_GT(vNear.x, 0.f) << "away from the blast";
+    EXPECT_GT(vNear.x, vFar.x) << "fading with distance";
+    EXPECT_GT(vFar.x, 0.f);
+    EXPECT_EQ(outside.GetComponent<Rigidbody>()->velocity, Vec3(0.f)) << "beyond the radius";
+}
+
 TEST_F(RigidbodyTest, ColliderOnAChildMovesWithTheBodyAndReportsToBothObjects) {
     Object& floor = Floor();
     Object& cart = Make("Cart", Vec3(0.f, 2.f, 0.f));

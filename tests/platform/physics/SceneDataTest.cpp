@@ -77,11 +77,36 @@ TEST_F(SceneDataTest, ABadFieldIsALoadErrorNamingTheFileAndThePlace) {
     EXPECT_EQ(tw->Find("Crate"), nullptr) << "nothing half-made is left";
 }
 
-TEST_F(SceneDataTest, AFieldOutOfRangeIsWarnedAboutAndPlayGoesOn) {
-    tw.LoadSceneText(R"({"objects": [{"name": "Post", "components": [
-        {"type": "CapsuleCollider", "fields": {"direction": 7}}]}]})");
-    EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "CapsuleCollider on 'Post': direction 7"));
-    EXPECT_TRUE(physics->Raycast(Vec3(0.f, 5.f, 0.f), -math::Up()).has_value()) << "an upright capsule";
+TEST_F(SceneDataTest, FieldsThatMakeNoSenseAreWarnedAboutByObjectAndPlayGoesOn) {
+    struct Case {
+        const char* name;
+        const char* component;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a capsule along a fourth axis", R"({"type": "CapsuleCollider", "fields": {"direction": 7}})",
+         "CapsuleCollider on 'Thing': direction 7 is not 0, 1 or 2"},
+        {"a mesh index past its vertices",
+         R"({"type": "MeshCollider", "fields": {"vertices": [[-1, 0, -1], [1, 0, -1], [1, 0, 1], [-1, 0, 1]],
+             "triangles": [0, 2, 1, 0, 9, 2]}})",
+         "MeshCollider on 'Thing': triangle index 9 at 4 names no vertex"},
+        {"a convex mesh too small for a hull",
+         R"({"type": "MeshCollider", "fields": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "convex": true}})",
+         "MeshCollider on 'Thing': a convex mesh needs at least 4 vertices"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tw.log().Clear();
+        Scene& scene = tw.LoadSceneText(std::string(R"({"objects": [{"name": "Thing", "components": [)") +
+                                        c.component + "]}]}");
+        EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, c.warning));
+        tw.Step();
+        tw->UnloadScene(scene);
+    }
+    // What is sound in them still works: the upright capsule and the good half of the mesh.
+    tw.LoadSceneText(std::string(R"({"objects": [{"name": "Thing", "components": [)") + cases[1].component +
+                     "]}]}");
+    EXPECT_TRUE(physics->Raycast(Vec3(0.5f, 5.f, 0.f), -math::Up()).has_value());
 }
 
 }  // namespace

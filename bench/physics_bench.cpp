@@ -1,0 +1,131 @@
+// What physics costs the game: a ray cast through our layer next to the same cast straight on Bullet (the
+// difference is the layer's overhead: bringing moved objects in, filtering, mapping hits to components), and
+// one fixed step of a scene of 200 colliders.
+
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsModule.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/internal/PhysicsWorldImpl.h"
+
+namespace {
+
+using namespace engine;
+
+// A room of 200 colliders: a floor, 159 static crates and pillars on a grid, and 40 balls (dynamic bodies)
+// among them. Shapes are set before activation, as a scene load does.
+struct Scene200 {
+    Scene200() {
+        Log::SetConsoleEnabled(false);
+        InstallPhysics(world);
+        physics = world.GetSystem<PhysicsSystem>();
+        Add("Floor", Vec3(0.f, -0.5f, 0.f), Vec3(60.f, 1.f, 60.f), false);
+        for (int i = 0; i < 159; ++i) {
+            const float x = static_cast<float>(i % 13) * 4.f - 24.f;
+            const float z = static_cast<float>(i / 13) * 4.f - 24.f;
+            Add("Crate" + std::to_string(i), Vec3(x, 0.5f + static_cast<float>(i % 3), z),
+                Vec3(1.f, 1.f + static_cast<float>(i % 3) * 2.f, 1.f), false);
+        }
+        for (int i = 0; i < 40; ++i) {
+            const float x = static_cast<float>(i % 8) * 4.f - 14.f;
+            const float z = static_cast<float>(i / 8) * 4.f - 14.f;
+            Add("Ball" + std::to_string(i), Vec3(x, 0.3f, z), Vec3(0.f), true);
+        }
+        for (int i = 0; i < 100; ++i)
+            physics->Simulate(0.02f);  // let the balls settle
+    }
+
+    void Add(const std::string& name, const Vec3& position, const Vec3& size, bool ball) {
+        Object& o = world.CreateObject(name);
+        o.SetActive(false);
+        o.SetPosition(position);
+        if (ball) {
+            o.AddComponent<SphereCollider>()->radius = 0.3f;
+            o.AddComponent<Rigidbody>();
+        } else {
+            o.AddComponent<BoxCollider>()->size = size;
+        }
+        o.SetActive(true);
+    }
+
+    World world;
+    PhysicsSystem* physics = nullptr;
+};
+
+// Across the room at waist height, meeting a crate some 20 m away after passing many others' bounds.
+const Vec3 kOrigin(-27.f, 1.2f, -26.1f);
+const Vec3 kDirection = glm::normalize(Vec3(1.f, 0.f, 0.9f));
+constexpr float kLength = 100.f;
+
+void BM_RaycastThroughPhysicsSystem(benchmark::State& state) {
+    Scene200 scene;
+    if (!scene.physics->Raycast(kOrigin, kDirection, kLength)) state.SkipWithError("the ray hits nothing");
+    for (auto _ : state) {
+        auto hit = scene.physics->Raycast(kOrigin, kDirection, kLength);
+        benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK(BM_RaycastThroughPhysicsSystem);
+
+// The same through the Bullet layer alone (no components): the filter and hit mapping, without the sync.
+void BM_RaycastThroughPhysicsWorld(benchmark::State& state) {
+    Scene200 scene;
+    for (auto _ : state) {
+        auto hit = scene.physics->Simulation().Raycast(kOrigin, kDirection, kLength);
+        benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK(BM_RaycastThroughPhysicsWorld);
+
+// What every query pays first when nothing moved: one pass over the 200 colliders' objects.
+void BM_QuerySyncNothingMoved(benchmark::State& state) {
+    Scene200 scene;
+    for (auto _ : state)
+        scene.physics->SyncTransforms();
+}
+BENCHMARK(BM_QuerySyncNothingMoved);
+
+void BM_RaycastStraightOnBullet(benchmark::State& state) {
+    Scene200 scene;
+    btDiscreteDynamicsWorld& native = internal::PhysicsWorldAccess::Native(scene.physics->Simulation());
+    const btVector3 from = internal::ToBt(kOrigin);
+    const btVector3 to = internal::ToBt(kOrigin + kDirection * kLength);
+    for (auto _ : state) {
+        btCollisionWorld::ClosestRayResultCallback callback(from, to);
+        native.rayTest(from, to, callback);
+        benchmark::DoNotOptimize(callback.m_closestHitFraction);
+    }
+}
+BENCHMARK(BM_RaycastStraightOnBullet);
+
+// One fixed step: components in, Bullet's step, poses and velocities out, callbacks raised. Settled: the
+// balls rest (Bullet lets them sleep); awake: they are kept awake and rolling.
+void BM_PhysicsStep200Colliders(benchmark::State& state) {
+    Scene200 scene;
+    const bool awake = state.range(0) != 0;
+    std::vector<Rigidbody*> balls = scene.world.FindAll<Rigidbody>();
+    for (auto _ : state) {
+        if (awake)
+            for (Rigidbody* b : balls) {
+                b->WakeUp();
+                b->velocity.x = 0.5f;
+            }
+        scene.physics->Simulate(0.02f);
+        scene.physics->DispatchEvents();
+    }
+    state.SetLabel(awake ? "40 bodies awake" : "settled");
+}
+BENCHMARK(BM_PhysicsStep200Colliders)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
