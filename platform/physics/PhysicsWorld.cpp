@@ -312,6 +312,8 @@ void PhysicsWorldImpl::RemoveObjectFromWorld(ColliderRecord& collider) {
 }
 
 void PhysicsWorldImpl::Relink(ColliderId id, ColliderRecord& collider) {
+    // Its manifolds go with it, and bodies asleep against it would not look again.
+    WakeTouching(id);
     RemoveObjectFromWorld(collider);
     if (BodyRecord* body = bodies.Find(collider.body)) {
         RebuildBody(collider.body, *body);  // the body decides between compound child and follower
@@ -459,6 +461,7 @@ void PhysicsWorldImpl::ReadmitAllPairs() {
         if (!body.inWorld) return;
         RemoveBodyFromWorld(body);
         AddBodyToWorld(body);
+        if (!body.desc.isKinematic) body.rigid->activate(true);  // what it rested on may be gone
     });
     colliders.ForEach([&](ColliderId, ColliderRecord& collider) {
         if (!collider.inWorld || collider.body.IsSet()) return;
@@ -1129,6 +1132,7 @@ void PhysicsWorld::SetBodyLayer(BodyId body, int layer) {
     if (record->inWorld) {
         impl_->RemoveBodyFromWorld(*record);
         impl_->AddBodyToWorld(*record);
+        if (!record->desc.isKinematic) record->rigid->activate(true);
     }
 }
 

@@ -54,5 +54,19 @@ TEST_F(LayerMatrixTest, ALayerChangedDuringPlayTakesEffectAtTheNextStep) {
     EXPECT_EQ(log->lines, std::vector<std::string>{"TriggerEnter:Player"});
 }
 
+TEST_F(LayerMatrixTest, ABodyAsleepOnAFloorFallsWhenTheFloorsLayerStopsCollidingWithIt) {
+    Object& floor = Floor();
+    Object& crate = Make("Crate", Vec3(0.f, 0.5f, 0.f), project().LayerIndex("Debris"));
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>();
+    Activate(crate);
+    tw.StepSeconds(3.f);
+    ASSERT_TRUE(crate.GetComponent<Rigidbody>()->IsSleeping());
+
+    floor.SetLayer(project().LayerIndex("Player"));
+    tw.StepSeconds(0.5f);
+    EXPECT_LT(crate.Position().y, 0.f);
+}
+
 }  // namespace
 }  // namespace engine::testing
