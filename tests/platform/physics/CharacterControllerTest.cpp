@@ -193,5 +193,34 @@ TEST_F(CharacterControllerTest, HitListenersHearEveryContactWhileTheirOwnerLives
     EXPECT_TRUE(heard.empty()) << "a listener whose owner is gone is dropped";
 }
 
+TEST_F(CharacterControllerTest, ReportsACeilingAboveAndTheBodiesItRunsIntoWithoutPushingThem) {
+    Floor();
+    Box("Ceiling", Vec3(0.f, 2.5f, 0.f), Vec3(4.f, 0.2f, 4.f));  // underside at 2.4: 0.3 over the head
+    CharacterController& cc = Controller("Walker", Vec3(0.f));
+    cc.Move(Vec3(0.f, kGravity, 0.f));
+
+    const CollisionFlags jump = cc.Move(Vec3(0.f, 1.f, 0.f));
+    EXPECT_TRUE(HasFlag(jump, CollisionFlags::Above));
+    EXPECT_FALSE(cc.isGrounded());
+    EXPECT_LT(cc.object().Position().y, 0.3f) << "stopped under the ceiling";
+
+    cc.Move(Vec3(0.f, -1.f, 0.f));
+    Object& crate = Make("Crate", Vec3(0.f, 0.5f, 1.5f));
+    crate.SetTag("Box");
+    crate.AddComponent<BoxCollider>();
+    auto* body = crate.AddComponent<Rigidbody>();
+    Activate(crate);
+    cc.Move(Vec3(0.f, kGravity, 1.f));
+    const auto& hits = cc.hits();
+    const auto it =
+        std::find_if(hits.begin(), hits.end(), [](const auto& h) { return h.object->CompareTag("Box"); });
+    ASSERT_NE(it, hits.end());
+    EXPECT_EQ(it->rigidbody, body);
+    EXPECT_NEAR(it->normal.z, -1.f, 1e-3f);
+    EXPECT_NEAR(it->moveDirection.z, 1.f, 1e-3f);
+    EXPECT_EQ(crate.Position(), Vec3(0.f, 0.5f, 1.5f)) << "the game pushes bodies, the controller does not";
+    EXPECT_LT(cc.object().Position().z, 1.f - cc.radius + 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine::testing
