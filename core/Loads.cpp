@@ -4,11 +4,12 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/DataStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/loading/AssetLoader.h"
+#include "platform/loading/InstanceOperation.h"
 #include "platform/loading/SceneLoader.h"
 #include "platform/timeline/Director.h"
 
@@ -46,20 +47,24 @@ void UnloadScene(engine::World& world, std::string_view scene) {
 }
 
 void Create(engine::Component& requester, std::string_view key, std::function<void(engine::Object*)> done) {
-    std::string path(key);
-    requester.InvokeCall("create " + path, 0.f, [&world = requester.world(), path, done] {
-        engine::Object* made = nullptr;
-        try {
-            if (const engine::Object* prototype = world.data().LoadTemplate(path))
-                made = &world.Instantiate(*prototype);
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Creation failed: ") + e.what());
-        }
-        if (done) done(made);
+    auto* loader = requester.world().GetSystem<engine::AssetLoader>();
+    if (loader == nullptr) {
+        engine::Log::Warning("No asset loader installed; '" + std::string(key) + "' is not created");
+        if (done) done(nullptr);
+        return;
+    }
+    auto op = loader->InstantiateAsync(key, nullptr, &requester);
+    op->OnCompleted([done](engine::InstanceOperation& finished) {
+        if (!finished.succeeded()) engine::Log::Warning("Creation failed: " + finished.error());
+        if (done) done(finished.result());
     });
 }
 
 void Release(engine::Object& instance) {
+    if (auto* loader = instance.world().GetSystem<engine::AssetLoader>()) {
+        loader->ReleaseInstance(&instance);
+        return;
+    }
     instance.world().Destroy(&instance);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/core/Localization.h"
 #include "platform/core/Preferences.h"
 #include "platform/input/InputModule.h"
-#include "platform/loading/SceneLoader.h"
+#include "platform/loading/LoadingModule.h"
 #include "platform/navigation/NavigationModule.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
@@ -49,7 +49,7 @@ CoreWorld::CoreWorld(std::map<std::string, std::string, std::less<>> texts)
     engine::InstallTimeline(world());
     engine::InstallAudio(world());
     engine::InstallServices(world());
-    world().AddSystem<engine::SceneLoader>(world());
+    engine::InstallLoading(world());
     DeclareGameTypes();
 }
 
