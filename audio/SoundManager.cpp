@@ -42,7 +42,7 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::OnSceneLoaded(engine::Scene& scene) {
-    if (world().HasData() && scene.name() == world().data().Project().firstScene)
+    if (world().HasData() && world().data().Project().BuildIndex(scene.name()) == 0)
         engine::Log::Info("Escena Loading");
     if (scene.name() == kGameScene) {
         for (const auto& status : objetos)

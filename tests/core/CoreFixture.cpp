@@ -33,8 +33,8 @@ void DeclareGameTypes() {
     DeclareDoubles();
 }
 
-CoreWorld::CoreWorld(std::map<std::string, std::string, std::less<>> texts)
-    : TestWorld(TestWorld::FixturesDir() / "core") {
+CoreWorld::CoreWorld(std::map<std::string, std::string, std::less<>> texts, std::filesystem::path dataRoot)
+    : TestWorld(std::move(dataRoot)) {
     world().AddSystem<engine::Preferences>();
     auto& table = world().AddSystem<engine::Localization>();
     table.AddLanguage("English", "en", std::move(texts));

@@ -2,6 +2,7 @@
 // The world the session core's tests run in: the game's types, the engine modules the core drives, an
 // in-memory preference store and a small English table.
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -12,10 +13,12 @@ namespace umbravox::testing {
 // Declares every game type the core's scenes use (once per process).
 void DeclareGameTypes();
 
-// A TestWorld over tests/fixtures/core with preferences, localization, UI, render, audio and services.
+// A TestWorld over tests/fixtures/core (or the given data folder) with preferences, localization, UI, render,
+// audio and services.
 class CoreWorld : public engine::testing::TestWorld {
   public:
-    explicit CoreWorld(std::map<std::string, std::string, std::less<>> texts = {});
+    explicit CoreWorld(std::map<std::string, std::string, std::less<>> texts = {},
+                       std::filesystem::path dataRoot = FixturesDir() / "core");
     // Steps until the scaled clock reads at least `t` seconds.
     void RunUntil(double t);
 };
