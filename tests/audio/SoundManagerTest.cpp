@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/AudioTypes.h"
+#include "audio/ButtonSound.h"
 #include "audio/SoundManager.h"
 #include "audio/itemStatus.h"
 #include "platform/core/DataStore.h"
@@ -14,6 +15,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiModule.h"
 #include "tests/audio/AudioProbe.h"
 #include "tests/support/TestWorld.h"
 
@@ -253,6 +256,21 @@ TEST_F(SoundManagerTest, ASecondManagerDestroysItsWholeObject) {
     EXPECT_EQ(SoundManager::Instance.TryGet(), manager);
     EXPECT_EQ(tw->Find("SecondSound"), nullptr);
     (void)child;
+}
+
+TEST_F(SoundManagerTest, AMenuButtonPlaysItsClickFromHalfASecondAfterItsFirstFrame) {
+    engine::InstallUi(tw.world());
+    probe.Attach(tw);
+    engine::Object& button = tw->CreateObject("Play");
+    auto* widget = button.AddComponent<engine::Button>();
+    button.AddComponent<ButtonSound>()->esteClip = "click";
+    tw.StepSeconds(0.4f);
+    widget->Press();
+    EXPECT_EQ(probe.Count("click"), 0);
+    tw.StepSeconds(0.2f);
+    widget->Press();
+    widget->Press();
+    EXPECT_EQ(probe.Count("click"), 2);
 }
 
 }  // namespace

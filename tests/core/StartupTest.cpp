@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,27 @@ TEST_F(SessionTest, ASecondSingletonRemovesItselfAndTheFirstStays) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(after[i], first[i]) << i;
     EXPECT_EQ(JournalOf("created"), kCreationOrder);  // the second core never initialized
+}
+
+TEST_F(SessionTest, APlayerAlreadyInTheSceneIsTheOneTheCoreWiresAndMoves) {
+    std::ifstream file(engine::testing::TestWorld::FixturesDir() / "core" / "templates" / "session" /
+                       "Player.json");
+    const engine::Json player = engine::Json::parse(file);
+    Load(testing::SessionSceneText([&](engine::Json& objects) {
+        for (auto& o : objects)
+            if (o["name"] == "Core") o["components"][0]["fields"].erase("ThePlayer");
+        objects.push_back(player);
+    }));
+    engine::Object* scenePlayer = Find("Player");
+    ASSERT_NE(scenePlayer, nullptr);
+    tw.StepSeconds(2.f);
+    EXPECT_EQ(JournalOf("created"),
+              (std::vector<std::string>{"created player", "created pause menu", "created input manager",
+                                        "created HUD", "created interaction manager"}));
+    EXPECT_EQ(&Player(), scenePlayer);
+    EXPECT_EQ(CamController::instance->player.TryGet(), scenePlayer);
+    OrvCore::instance->puntoIni->MoveInit(1);
+    EXPECT_NEAR(glm::distance(scenePlayer->Position(), Find("Markers/Vagon2")->Position()), 0.f, 1e-4f);
 }
 
 TEST_F(SessionTest, ASecondPlayerIsRemovedSilently) {
