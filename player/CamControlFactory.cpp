@@ -74,6 +74,8 @@ void CamControlFactory::Acople() {
 
 void CamControlFactory::ResetCamGuia() {
     disabled = true;
+    // The last frame's move would otherwise land after the reset and undo it.
+    if (auto* tweens = world().GetSystem<engine::TweenSystem>()) tweens->KillTweens(object());
     object().SetPosition(posInit);
     pathPosition = 0.f;
 }

@@ -9,6 +9,7 @@
 // - Other subsystems freeze it (`playerFrozen`, `movementEnabled`), dock it (dockThePlayer, unDockThePlayer,
 //   then poll `currentDockingState` back to IDLE) and hypnotise it (`hipnotizado`).
 // - The player cannot run or jump: those virtual buttons are not read.
+// - The black screen cover, the managers and the HUD are reached through PlayerLinks (Links(world)).
 
 #include <string>
 #include <vector>
