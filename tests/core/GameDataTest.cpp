@@ -6,12 +6,15 @@
 
 #include "core/CoreTypes.h"
 #include "core/GestorVagon.h"
+#include "core/LoadLevelScript.h"
 #include "platform/core/DataStore.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/loading/SceneOperation.h"
 #include "platform/timeline/Director.h"
 #include "platform/timeline/TimelineAsset.h"
+#include "platform/ui/Button.h"
 #include "tests/core/CoreFixture.h"
 
 namespace umbravox {
@@ -42,6 +45,19 @@ TEST(GameDataTest, EveryCinematicEndsThroughTheLevelFlowsSignalTrack) {
             EXPECT_EQ(op->arg, engine::ArgKind::None) << signal.name;
         }
     }
+}
+
+TEST(GameDataTest, TheMainMenuStartsAGameThroughTheLevelLoader) {
+    testing::CoreWorld tw{{}, engine::testing::TestWorld::GameDataDir()};
+    tw.data().LoadScene("MainMenu");
+    tw.Step();
+    ASSERT_TRUE(LoadLevelScript::Instance);
+    EXPECT_EQ(LoadLevelScript::Instance->SceneGame, "Game");
+    tw->Find("MainMenu/Play")->GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(LoadLevelScript::Instance->loading);
+    ASSERT_NE(LoadLevelScript::Instance->HandleGame, nullptr);
+    EXPECT_EQ(LoadLevelScript::Instance->HandleGame->key(), "Game");
+    EXPECT_TRUE(LoadLevelScript::Instance->object().persistent());  // it will survive the load
 }
 
 }  // namespace
