@@ -63,30 +63,54 @@ struct Scene200 {
     PhysicsSystem* physics = nullptr;
 };
 
-// Across the room at waist height, meeting a crate some 20 m away after passing many others' bounds.
-const Vec3 kOrigin(-27.f, 1.2f, -26.1f);
-const Vec3 kDirection = glm::normalize(Vec3(1.f, 0.f, 0.9f));
-constexpr float kLength = 100.f;
+// Two rays: across the room at waist height, meeting a crate some 35 m away after passing many others'
+// bounds (Arg 0); and a short look at the crate in front, as an interaction ray does (Arg 1).
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+    float length;
+};
+const Ray kRays[] = {
+    {Vec3(-27.f, 1.2f, -26.1f), glm::normalize(Vec3(1.f, 0.f, 0.9f)), 100.f},
+    {Vec3(-2.f, 0.5f, -2.f), Vec3(0.f, 0.f, -1.f), 5.f},
+};
 
 void BM_RaycastThroughPhysicsSystem(benchmark::State& state) {
     Scene200 scene;
-    if (!scene.physics->Raycast(kOrigin, kDirection, kLength)) state.SkipWithError("the ray hits nothing");
+    const Ray& ray = kRays[state.range(0)];
+    if (!scene.physics->Raycast(ray.origin, ray.direction, ray.length))
+        state.SkipWithError("the ray hits nothing");
     for (auto _ : state) {
-        auto hit = scene.physics->Raycast(kOrigin, kDirection, kLength);
+        auto hit = scene.physics->Raycast(ray.origin, ray.direction, ray.length);
         benchmark::DoNotOptimize(hit);
     }
 }
-BENCHMARK(BM_RaycastThroughPhysicsSystem);
+BENCHMARK(BM_RaycastThroughPhysicsSystem)->Arg(0)->Arg(1);
 
 // The same through the Bullet layer alone (no components): the filter and hit mapping, without the sync.
 void BM_RaycastThroughPhysicsWorld(benchmark::State& state) {
     Scene200 scene;
+    const Ray& ray = kRays[state.range(0)];
     for (auto _ : state) {
-        auto hit = scene.physics->Simulation().Raycast(kOrigin, kDirection, kLength);
+        auto hit = scene.physics->Simulation().Raycast(ray.origin, ray.direction, ray.length);
         benchmark::DoNotOptimize(hit);
     }
 }
-BENCHMARK(BM_RaycastThroughPhysicsWorld);
+BENCHMARK(BM_RaycastThroughPhysicsWorld)->Arg(0)->Arg(1);
+
+void BM_RaycastStraightOnBullet(benchmark::State& state) {
+    Scene200 scene;
+    const Ray& ray = kRays[state.range(0)];
+    btDiscreteDynamicsWorld& native = internal::PhysicsWorldAccess::Native(scene.physics->Simulation());
+    const btVector3 from = internal::ToBt(ray.origin);
+    const btVector3 to = internal::ToBt(ray.origin + ray.direction * ray.length);
+    for (auto _ : state) {
+        btCollisionWorld::ClosestRayResultCallback callback(from, to);
+        native.rayTest(from, to, callback);
+        benchmark::DoNotOptimize(callback.m_closestHitFraction);
+    }
+}
+BENCHMARK(BM_RaycastStraightOnBullet)->Arg(0)->Arg(1);
 
 // What every query pays first when nothing moved: one pass over the 200 colliders' objects.
 void BM_QuerySyncNothingMoved(benchmark::State& state) {
@@ -95,19 +119,6 @@ void BM_QuerySyncNothingMoved(benchmark::State& state) {
         scene.physics->SyncTransforms();
 }
 BENCHMARK(BM_QuerySyncNothingMoved);
-
-void BM_RaycastStraightOnBullet(benchmark::State& state) {
-    Scene200 scene;
-    btDiscreteDynamicsWorld& native = internal::PhysicsWorldAccess::Native(scene.physics->Simulation());
-    const btVector3 from = internal::ToBt(kOrigin);
-    const btVector3 to = internal::ToBt(kOrigin + kDirection * kLength);
-    for (auto _ : state) {
-        btCollisionWorld::ClosestRayResultCallback callback(from, to);
-        native.rayTest(from, to, callback);
-        benchmark::DoNotOptimize(callback.m_closestHitFraction);
-    }
-}
-BENCHMARK(BM_RaycastStraightOnBullet);
 
 // One fixed step: components in, Bullet's step, poses and velocities out, callbacks raised. Settled: the
 // balls rest (Bullet lets them sleep); awake: they are kept awake and rolling.
@@ -127,5 +138,24 @@ void BM_PhysicsStep200Colliders(benchmark::State& state) {
     state.SetLabel(awake ? "40 bodies awake" : "settled");
 }
 BENCHMARK(BM_PhysicsStep200Colliders)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same step on the Bullet layer alone: what the components' sync and write-back add is the difference.
+void BM_PhysicsWorldStep200Colliders(benchmark::State& state) {
+    Scene200 scene;
+    const bool awake = state.range(0) != 0;
+    std::vector<Rigidbody*> balls = scene.world.FindAll<Rigidbody>();
+    PhysicsWorld& simulation = scene.physics->Simulation();
+    for (auto _ : state) {
+        if (awake)
+            for (Rigidbody* b : balls) {
+                b->WakeUp();
+                b->velocity.x = 0.5f;
+                b->AddForce(Vec3(0.f), ForceMode::Force);  // pushes the velocity in, as a sync would
+            }
+        simulation.Step(0.02f);
+    }
+    state.SetLabel(awake ? "40 bodies awake" : "settled");
+}
+BENCHMARK(BM_PhysicsWorldStep200Colliders)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

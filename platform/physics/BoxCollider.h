@@ -11,6 +11,12 @@ class BoxCollider : public Collider {
     Vec3 size{1.f};    // = (1, 1, 1) // m, full edge lengths before scaling
 
     [[nodiscard]] ColliderShape Shape() const override { return BoxShape{center, size}; }
+
+  protected:
+    [[nodiscard]] bool ShapeDiffers(const ColliderShape& last) const override {
+        const auto* b = std::get_if<BoxShape>(&last);
+        return b == nullptr || b->centre != center || b->size != size;
+    }
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class CapsuleCollider : public Collider {
 
     [[nodiscard]] ColliderShape Shape() const override;
     [[nodiscard]] std::string Problem() const override;
+
+  protected:
+    [[nodiscard]] bool ShapeDiffers(const ColliderShape& last) const override;
 };
 
 }  // namespace engine

@@ -74,25 +74,31 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const Target target =
-            filter.impl.Resolve(result.m_collisionObject, ChildIndex(result.m_localShapeInfo));
-        if (!filter.Admits(target)) return m_closestHitFraction;
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                    result.m_hitNormalLocal;
+        const int child = ChildIndex(result.m_localShapeInfo);
+        // A collider's own object passed needsCollision on its tag; a body's children are judged here.
+        if (static_cast<ObjectRole>(result.m_collisionObject->getUserIndex()) == ObjectRole::Body &&
+            !filter.Admits(filter.impl.Resolve(result.m_collisionObject, child)))
+            return m_closestHitFraction;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         m_collisionObject = result.m_collisionObject;
+        const Found hit{result.m_collisionObject, child, result.m_hitFraction, ToVec3(normal)};
         if (all) {
-            found.push_back(Found{target, result.m_hitFraction, ToVec3(normal)});
+            found.push_back(hit);
             return m_closestHitFraction;  // stays 1: every hit along the ray
         }
         // Bullet only reports hits nearer than the last one given back, so this one is the nearest yet.
-        nearest = Found{target, result.m_hitFraction, ToVec3(normal)};
+        nearest = hit;
         m_closestHitFraction = result.m_hitFraction;
         return result.m_hitFraction;
     }
 
+    // What was hit is looked up once, for the hits kept.
     struct Found {
-        Target target;
+        const btCollisionObject* object;
+        int child;
         float fraction;
         Vec3 normal;
     };
@@ -180,10 +186,12 @@ std::optional<PhysicsRayHit> CastRay(PhysicsWorldImpl& impl, const Vec3& origin,
     impl.world.rayTest(from, to, callback);
     const auto& nearest = callback.nearest;
     if (!nearest) return std::nullopt;
+    const Target target = impl.Resolve(nearest->object, nearest->child);
+    if (!target) return std::nullopt;
     const float distance = nearest->fraction * length;
     Vec3 normal = math::SafeNormalize(nearest->normal);
     if (glm::dot(normal, direction) > 0.f) normal = -normal;
-    return MakeHit(nearest->target, origin + direction * distance, normal, distance);
+    return MakeHit(target, origin + direction * distance, normal, distance);
 }
 
 }  // namespace internal
@@ -237,13 +245,14 @@ std::vector<PhysicsRayHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Ve
                      [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     std::vector<PhysicsRayHit> hits;
     for (const auto& f : found) {
-        if (std::any_of(hits.begin(), hits.end(),
-                        [&](const PhysicsRayHit& h) { return h.collider == f.target.collider; }))
+        const internal::Target target = impl_->Resolve(f.object, f.child);
+        if (!target || std::any_of(hits.begin(), hits.end(),
+                                   [&](const PhysicsRayHit& h) { return h.collider == target.collider; }))
             continue;
         const float distance = f.fraction * length;
         Vec3 normal = math::SafeNormalize(f.normal);
         if (glm::dot(normal, *unit) > 0.f) normal = -normal;
-        hits.push_back(internal::MakeHit(f.target, origin + *unit * distance, normal, distance));
+        hits.push_back(internal::MakeHit(target, origin + *unit * distance, normal, distance));
     }
     return hits;
 }

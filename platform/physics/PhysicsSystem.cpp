@@ -14,6 +14,7 @@
 
 #include "platform/core/DataStore.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -128,7 +129,11 @@ const char* CallbackName(ContactKind kind) {
 
 // [SECTION] Life
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world), simulation_(std::make_unique<PhysicsWorld>()) {
+PhysicsSystem::PhysicsSystem(World& world)
+    : world_(world),
+      simulation_(std::make_unique<PhysicsWorld>()),
+      colliderType_(Registry::Instance().Find(std::type_index(typeid(Collider)))),
+      bodyType_(Registry::Instance().Find(std::type_index(typeid(Rigidbody)))) {
     if (world.HasData()) ApplyLayerMatrix(world.data().Project());
     physicsHook_ = world.AddHook(Phase::Physics, [this] { Simulate(world_.time().fixedDeltaTime); });
     eventsHook_ = world.AddHook(Phase::PhysicsEvents, [this] { DispatchEvents(); });
@@ -524,12 +529,27 @@ void PhysicsSystem::DispatchEvents() {
     }
 }
 
+bool PhysicsSystem::Hears(const Component& c) const {
+    // The physics components themselves have nothing to hear: plain props cost no contact to build.
+    const TypeInfo& type = c.Type();
+    return c.IsActiveAndEnabled() && &type != bodyType_ &&
+           (colliderType_ == nullptr || !type.IsA(*colliderType_));
+}
+
 void PhysicsSystem::Deliver(ContactKind kind, Collider& self, Collider& other, const Vec3& relativeVelocity,
                             std::span<const ContactSample> points) {
     // The collider's object hears it, and its body's object when the collider sits on a child.
     Object* receivers[2] = {&self.object(), nullptr};
     if (Rigidbody* body = self.attachedRigidbody(); body != nullptr && &body->object() != receivers[0])
         receivers[1] = &body->object();
+    // Callbacks may add components and deliver more (a destroy ends contacts at once): take a snapshot.
+    std::vector<Component*> listeners;
+    for (Object* receiver : receivers) {
+        if (receiver == nullptr) continue;
+        for (const auto& c : receiver->Components())
+            if (Hears(*c)) listeners.push_back(c.get());
+    }
+    if (listeners.empty()) return;
 
     TriggerContact trigger{&other, &other.object()};
     CollisionContact collision;
@@ -539,42 +559,44 @@ void PhysicsSystem::Deliver(ContactKind kind, Collider& self, Collider& other, c
         Rigidbody* otherBody = other.attachedRigidbody();
         collision.otherBody = otherBody != nullptr ? &otherBody->object() : nullptr;
         collision.relativeVelocity = relativeVelocity;
+        collision.contacts.reserve(points.size());
         for (const ContactSample& p : points)
             collision.contacts.push_back(ContactPoint{p.point, p.normal});
     }
+    struct Call {
+        ContactKind kind;
+        Component* target;
+        const TriggerContact& trigger;
+        const CollisionContact& collision;
+    } call{kind, nullptr, trigger, collision};
     const char* name = CallbackName(kind);
-    std::vector<Component*> listeners;
-    for (Object* receiver : receivers) {
-        if (receiver == nullptr) continue;
-        // Callbacks may add components; destruction waits for the end of the frame.
-        listeners.clear();
-        for (const auto& c : receiver->Components())
-            listeners.push_back(c.get());
-        for (Component* c : listeners) {
-            if (!c->IsActiveAndEnabled()) continue;
-            world_.Guard(c, name, [&] {
-                switch (kind) {
-                    case ContactKind::TriggerEnter:
-                        c->OnTriggerEnter(trigger);
-                        break;
-                    case ContactKind::TriggerStay:
-                        c->OnTriggerStay(trigger);
-                        break;
-                    case ContactKind::TriggerExit:
-                        c->OnTriggerExit(trigger);
-                        break;
-                    case ContactKind::CollisionEnter:
-                        c->OnCollisionEnter(collision);
-                        break;
-                    case ContactKind::CollisionStay:
-                        c->OnCollisionStay(collision);
-                        break;
-                    case ContactKind::CollisionExit:
-                        c->OnCollisionExit(collision);
-                        break;
-                }
-            });
-        }
+    for (Component* c : listeners) {
+        if (!c->IsActiveAndEnabled()) continue;  // an earlier callback switched it off
+        call.target = c;
+        // One captured reference keeps the callable small enough to need no allocation.
+        world_.Guard(c, name, [&call] {
+            Component& t = *call.target;
+            switch (call.kind) {
+                case ContactKind::TriggerEnter:
+                    t.OnTriggerEnter(call.trigger);
+                    break;
+                case ContactKind::TriggerStay:
+                    t.OnTriggerStay(call.trigger);
+                    break;
+                case ContactKind::TriggerExit:
+                    t.OnTriggerExit(call.trigger);
+                    break;
+                case ContactKind::CollisionEnter:
+                    t.OnCollisionEnter(call.collision);
+                    break;
+                case ContactKind::CollisionStay:
+                    t.OnCollisionStay(call.collision);
+                    break;
+                case ContactKind::CollisionExit:
+                    t.OnCollisionExit(call.collision);
+                    break;
+            }
+        });
     }
 }
 

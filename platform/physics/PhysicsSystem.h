@@ -36,6 +36,7 @@ class Collider;
 class PhysicsWorld;
 class Rigidbody;
 struct ProjectSettings;
+struct TypeInfo;
 
 inline constexpr LayerMask DefaultRaycastLayers = kDefaultRaycastLayers;  // every layer but 2
 inline constexpr LayerMask AllLayers = kAllLayers;
@@ -145,11 +146,14 @@ class PhysicsSystem final : public System {
     void Deliver(ContactKind kind, Collider& self, Collider& other, const Vec3& relativeVelocity,
                  std::span<const ContactSample> points);
     void EndContactsNow(ColliderSlot& dying);
+    [[nodiscard]] bool Hears(const Component& c) const;  // enabled, and not one of the physics components
     [[nodiscard]] Collider* ColliderByKey(std::uint64_t key) const;
     [[nodiscard]] RaycastHit ToHit(const PhysicsRayHit& hit) const;
 
     World& world_;
     std::unique_ptr<PhysicsWorld> simulation_;
+    const TypeInfo* colliderType_ = nullptr;  // declared by RegisterPhysicsTypes
+    const TypeInfo* bodyType_ = nullptr;
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // by key - 1; never reused
     std::vector<std::unique_ptr<BodySlot>> bodies_;         // by key - 1; never reused
     std::vector<std::uint32_t> liveColliders_;              // keys in the simulation, in key order

@@ -11,6 +11,12 @@ class SphereCollider : public Collider {
     float radius = 0.5f;  // = 0.5 // m before scaling
 
     [[nodiscard]] ColliderShape Shape() const override { return SphereShape{center, radius}; }
+
+  protected:
+    [[nodiscard]] bool ShapeDiffers(const ColliderShape& last) const override {
+        const auto* b = std::get_if<SphereShape>(&last);
+        return b == nullptr || b->centre != center || b->radius != radius;
+    }
 };
 
 }  // namespace engine
