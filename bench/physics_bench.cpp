@@ -139,20 +139,46 @@ void BM_PhysicsStep200Colliders(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep200Colliders)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The same step on the Bullet layer alone: what the components' sync and write-back add is the difference.
+// The same room built on the Bullet layer alone (no objects, no components): what the components' sync,
+// write-back and callbacks add to a step is the difference.
 void BM_PhysicsWorldStep200Colliders(benchmark::State& state) {
-    Scene200 scene;
+    PhysicsWorld simulation;
+    const auto box = [&](const Vec3& position, const Vec3& size) {
+        ColliderDesc desc;
+        desc.shape = BoxShape{Vec3(0.f), size};
+        desc.pose.position = position;
+        (void)simulation.CreateCollider(desc);
+    };
+    box(Vec3(0.f, -0.5f, 0.f), Vec3(60.f, 1.f, 60.f));
+    for (int i = 0; i < 159; ++i) {
+        const float x = static_cast<float>(i % 13) * 4.f - 24.f;
+        const float z = static_cast<float>(i / 13) * 4.f - 24.f;
+        box(Vec3(x, 0.5f + static_cast<float>(i % 3), z),
+            Vec3(1.f, 1.f + static_cast<float>(i % 3) * 2.f, 1.f));
+    }
+    std::vector<BodyId> balls;
+    for (int i = 0; i < 40; ++i) {
+        BodyDesc body;
+        body.position =
+            Vec3(static_cast<float>(i % 8) * 4.f - 14.f, 0.3f, static_cast<float>(i / 8) * 4.f - 14.f);
+        balls.push_back(simulation.CreateBody(body));
+        ColliderDesc desc;
+        desc.shape = SphereShape{Vec3(0.f), 0.3f};
+        desc.body = balls.back();
+        (void)simulation.CreateCollider(desc);
+    }
+    for (int i = 0; i < 100; ++i)
+        simulation.Step(0.02f);
     const bool awake = state.range(0) != 0;
-    std::vector<Rigidbody*> balls = scene.world.FindAll<Rigidbody>();
-    PhysicsWorld& simulation = scene.physics->Simulation();
     for (auto _ : state) {
         if (awake)
-            for (Rigidbody* b : balls) {
-                b->WakeUp();
-                b->velocity.x = 0.5f;
-                b->AddForce(Vec3(0.f), ForceMode::Force);  // pushes the velocity in, as a sync would
+            for (BodyId b : balls) {
+                Vec3 v = simulation.Velocity(b);
+                v.x = 0.5f;
+                simulation.SetVelocity(b, v);
             }
         simulation.Step(0.02f);
+        benchmark::DoNotOptimize(simulation.Events().size());
     }
     state.SetLabel(awake ? "40 bodies awake" : "settled");
 }
