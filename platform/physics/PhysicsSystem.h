@@ -8,7 +8,8 @@
 //   (static colliders and kinematic bodies follow their objects; a moved dynamic body is teleported), the
 //   simulation advances, and dynamic bodies write their pose and velocity back.
 // - Phase::PhysicsEvents: OnTrigger* and OnCollision* on every enabled component of both objects (the
-//   collider's object, and its rigid body's object when that is another one), each inside World::Guard.
+//   collider's object, and its rigid body's object when that is another one), each inside World::Guard;
+//   the physics components themselves are not called. A body resting on something raises a stay each step.
 //   A trigger event needs a rigid body or a character controller on one side, a collision event a
 //   non-kinematic rigid body on one side; layers that do not collide raise neither.
 // - A collider that is disabled or deactivated ends its contacts: both sides get the exits in the next
@@ -19,7 +20,9 @@
 //   directly, shapes, body settings) are seen from the next fixed step.
 // - The layer collision matrix comes from the project settings at install; SetLayersCollide changes it.
 // - Limits: a compound body meets others with its Rigidbody object's layer (ray casts use each collider's
-//   own layer); a controller never belongs to a body.
+//   own layer); a controller never belongs to a body; fast small bodies are not swept (no continuous
+//   collision), so one moving farther than its own size in a 0.02 s step can pass through a thin wall.
+// - Cost: each query first checks every collider's object for a move (about 1 ns a collider).
 
 #include <memory>
 #include <optional>
