@@ -81,7 +81,7 @@ void InteractionManagerScript::OnStart() {
 }
 
 void InteractionManagerScript::OnDestroy() {
-    if (Instance.TryGet() == this) Instance.Reset();
+    ReleaseInstance(Instance, this);
 }
 
 void InteractionManagerScript::initialize() {

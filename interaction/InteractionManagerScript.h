@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Singleton.h"
 #include "interaction/BaseInteraccion.h"
 #include "interaction/OrvHUDData.h"
 #include "platform/core/Component.h"
@@ -45,7 +46,8 @@ class InteractionManagerScript : public engine::Component {
     enum class eInteractionState { FREE = 0, IN_MENU = 1, SUSPENDED = 2 };
     using eInteractionType = BaseInteraccion::eInteractionType;
 
-    static inline engine::Ref<InteractionManagerScript> Instance;  // set at creation
+    static inline engine::Ref<InteractionManagerScript> Instance =
+        InstanceSlot<InteractionManagerScript>("InteractionManagerScript::Instance");  // set at creation
 
     // --- Configuration and state, in the order the scene lists them ---
     int putbackLayerMask = 0;                                      // layers of the put-back ray (bits)

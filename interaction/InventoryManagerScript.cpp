@@ -38,7 +38,7 @@ void InventoryManagerScript::OnCreate() {
 }
 
 void InventoryManagerScript::OnDestroy() {
-    if (Instance.TryGet() == this) Instance.Reset();
+    ReleaseInstance(Instance, this);
 }
 
 std::string InventoryManagerScript::ItemTypeName(eInventoryItems type) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "interaction/InventoryItemData.h"
 #include "interaction/NoteEntry.h"
 #include "platform/core/Component.h"
@@ -43,7 +44,8 @@ class InventoryManagerScript : public engine::Component {
     };
     static constexpr int kItemTypeCount = 15;
 
-    static inline engine::Ref<InventoryManagerScript> Instance;  // set at creation
+    static inline engine::Ref<InventoryManagerScript> Instance =
+        InstanceSlot<InventoryManagerScript>("InventoryManagerScript::Instance");  // set at creation
 
     std::vector<engine::Ref<InteractableInventoryItemScript>> inventoryItems;  // stored entries
     std::array<int, kItemTypeCount> inventoryQuantities{};                     // count per type

@@ -22,7 +22,7 @@ void OrvHud::OnUpdate() {
 }
 
 void OrvHud::OnDestroy() {
-    if (Instance.TryGet() == this) Instance.Reset();
+    ReleaseInstance(Instance, this);
 }
 
 }  // namespace umbravox

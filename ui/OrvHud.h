@@ -7,6 +7,7 @@
 //   every state change (`InteractionStateChangeTo`).
 // - Its object also carries the touch controls, which other subsystems reach through `Instance`.
 
+#include "core/Singleton.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/OrvHUDData.h"
 #include "platform/core/Component.h"
@@ -16,7 +17,7 @@ namespace umbravox {
 
 class OrvHud : public engine::Component {
   public:
-    static inline engine::Ref<OrvHud> Instance;  // set at creation
+    static inline engine::Ref<OrvHud> Instance = InstanceSlot<OrvHud>("OrvHud::Instance");  // set at creation
 
     bool initialized = false;
     OrvHUDData myHUDData;    // replaced every frame by the interaction manager's record

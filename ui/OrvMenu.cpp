@@ -15,7 +15,7 @@ void OrvMenu::OnCreate() {
 }
 
 void OrvMenu::OnDestroy() {
-    if (Instance.TryGet() == this) Instance.Reset();
+    ReleaseInstance(Instance, this);
 }
 
 void OrvMenu::SacaNotasAntes() {

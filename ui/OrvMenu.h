@@ -6,6 +6,7 @@
 // - The interaction manager opens and closes it (activateMenu, deactivateMenu) and owns the time scale and
 //   the player freeze; a menu only shows and hides itself. The base versions only warn.
 
+#include "core/Singleton.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -13,7 +14,8 @@ namespace umbravox {
 
 class OrvMenu : public engine::Component {
   public:
-    static inline engine::Ref<OrvMenu> Instance;  // set at creation
+    static inline engine::Ref<OrvMenu> Instance =
+        InstanceSlot<OrvMenu>("OrvMenu::Instance");  // set at creation
 
     bool menuActive = false;  // the menu shows
 

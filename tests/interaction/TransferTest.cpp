@@ -105,6 +105,31 @@ TEST_F(TransferTest, StoringTheFocusedItemClearsTheFocusSoItCannotBeTakenTwice) 
     EXPECT_FALSE(item.object().activeSelf());
 }
 
+TEST_F(TransferTest, AFocusThatIsSwitchedOffOrDestroyedIsForgotten) {
+    struct Case {
+        const char* name;
+        void (*vanish)(engine::World&, engine::Object&);
+    };
+    const Case cases[] = {
+        {"deactivated", [](engine::World&, engine::Object& o) { o.SetActive(false); }},
+        {"destroyed", [](engine::World& w, engine::Object& o) { w.Destroy(&o); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& vase = MakePickup(std::string("Vase ") + c.name, {0.f, 1.5f, 1.2f});
+        AimAt(vase.object());
+        Step();
+        ASSERT_EQ(Focus(), &vase.object());
+        c.vanish(world(), vase.object());
+        Aim({0.f, 100.f, 0.5f});
+        Step();
+        EXPECT_EQ(Focus(), nullptr);
+        EXPECT_EQ(manager->GetHUDData().lookedAtType, eInteractionType::NULL_TYPE);
+        Press("Interact");
+        EXPECT_EQ(Held(), nullptr);
+    }
+}
+
 TEST_F(TransferTest, StoringTheHeldItemEmptiesTheHand) {
     auto& item = MakeItem("Key", {0.f, 1.5f, 1.2f}, eInventoryItems::KeyTool);
     TakeInHand(item.object());
