@@ -23,6 +23,7 @@ void Object::SetLayer(int value) {
         Log::Warning("Object '" + name_ + "': layer " + std::to_string(value) + " is outside 0..31");
         return;
     }
+    if (layer_ != value) world_->BumpTransformStamp();
     layer_ = value;
 }
 
@@ -163,6 +164,7 @@ Object* Object::FindChild(std::string_view path) const {
 
 void Object::Touch() {
     ++transformVersion_;
+    world_->BumpTransformStamp();
     for (auto& c : children_)
         c->Touch();
 }

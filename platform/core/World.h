@@ -18,6 +18,7 @@
 // Systems (physics, navigation, audio, ...) are installed by the program or the test and reached with
 // GetSystem<T>(). They plug into the frame through phase hooks; the core knows none of them.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -145,6 +146,11 @@ class World {
     void Guard(const Component* owner, std::string_view where, const std::function<void()>& fn) const;
     static void LogCallbackError(const Component* owner, std::string_view where, const std::exception& error);
 
+    // Changes whenever any object's transform or layer changes: lets systems skip their scans when it has
+    // not.
+    [[nodiscard]] std::uint64_t TransformStamp() const { return transformStamp_; }
+    void BumpTransformStamp() { ++transformStamp_; }
+
     [[nodiscard]] internal::Scheduler& scheduler() { return *scheduler_; }
     [[nodiscard]] internal::Sequencer& sequencer() { return *sequencer_; }
 
@@ -179,6 +185,7 @@ class World {
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
     int lastInstanceId_ = 0;
+    std::uint64_t transformStamp_ = 0;
     int lastSceneHandle_ = 0;
     long long lastCreationSeq_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -474,7 +474,12 @@ void PhysicsSystem::RebuildWatch() {
 void PhysicsSystem::SyncTransforms() {
     // Every query comes through here, so the common case (nothing moved) is one tight pass over the watch.
     // A body is only seen through its colliders, whose objects move with it: the colliders' pass covers it.
-    if (watchStale_) RebuildWatch();
+    if (watchStale_) {
+        RebuildWatch();
+    } else if (world_.TransformStamp() == watchStamp_) {
+        return;  // no object moved or changed layer since the last pass
+    }
+    watchStamp_ = world_.TransformStamp();
     for (ColliderWatch& w : colliderWatch_) {
         if (w.object->TransformVersion() == w.version && w.object->layer() == w.layer) continue;
         ColliderSlot& slot = *colliders_[w.key - 1];

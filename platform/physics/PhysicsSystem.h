@@ -171,6 +171,7 @@ class PhysicsSystem final : public System {
     };
     std::vector<ColliderWatch> colliderWatch_;
     bool watchStale_ = true;
+    std::uint64_t watchStamp_ = 0;      // World::TransformStamp at the last pass over the watch
     std::vector<ContactEvent> events_;  // of the last Simulate, points copied below
     std::vector<ContactSample> eventPoints_;
     int physicsHook_ = 0;
