@@ -4,8 +4,7 @@
 // of platform/core/Reflect.h.
 
 #include "platform/animation/AnimatorController.h"
-#include "platform/animation/AssetFieldTraits.h"
-#include "platform/animation/EnumFieldTraits.h"
+#include "platform/core/Reflect.h"
 
 namespace engine {
 
@@ -13,8 +12,6 @@ inline constexpr const char* kAnimatorParameterTypeNames[] = {"trigger", "bool",
 inline constexpr const char* kAnimatorConditionModeNames[] = {"if",   "ifNot",  "greater",
                                                               "less", "equals", "notEqual"};
 
-template <>
-struct FieldTraits<AssetRef<AnimatorController>> : AssetFieldTraits<AnimatorController> {};
 template <>
 struct FieldTraits<AnimatorParameterType>
     : EnumFieldTraits<AnimatorParameterType, kAnimatorParameterTypeNames> {};

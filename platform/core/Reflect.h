@@ -17,6 +17,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -213,24 +214,33 @@ struct FieldTraits<Quat> {
     UVX_SIMPLE_FIELD_COPY
 };
 
-template <class E>
-struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+// An enum named in data by a fixed list of names, one per value from 0: a name not in the list or a number
+// out of range is a load error. Enums with EnumNames use it; a file may also name an enum's values
+// locally:
+//     inline constexpr const char* kModeNames[] = {"if", "ifNot"};
+//     template <> struct FieldTraits<Mode> : EnumFieldTraits<Mode, kModeNames> {};
+template <class E, const auto& Names>
+struct EnumFieldTraits {
     using T = E;
+    static constexpr int kCount = static_cast<int>(std::size(Names));
+
     static std::string Name() { return "enum"; }
     static bool FromName(std::string_view name, T& out) {
-        constexpr int n = internal::EnumNameCount<E>();
-        if constexpr (n > 0) {
-            for (int i = 0; i < n; ++i)
-                if (name == EnumNames<E>::names[i]) {
-                    out = static_cast<E>(i);
-                    return true;
-                }
-        }
+        for (int i = 0; i < kCount; ++i)
+            if (name == Names[i]) {
+                out = static_cast<E>(i);
+                return true;
+            }
         return false;
+    }
+    static bool FromIndex(int i, T& out) {
+        if (i < 0 || i >= kCount) return false;
+        out = static_cast<E>(i);
+        return true;
     }
     static void Load(T& out, const Json& j, LoadContext& ctx) {
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+            if (!FromIndex(j.get<int>(), out)) ctx.Fail("no value number " + std::to_string(j.get<int>()));
         } else if (j.is_string()) {
             if (!FromName(j.get<std::string>(), out))
                 ctx.Fail("unknown value '" + j.get<std::string>() + "'");
@@ -239,25 +249,44 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
     }
     static Value Get(const T& v) {
-        constexpr int n = internal::EnumNameCount<E>();
         int i = static_cast<int>(v);
-        if constexpr (n > 0) {
-            if (i >= 0 && i < n) return Value(std::string(EnumNames<E>::names[i]));
-        }
-        return Value(i);
+        return i >= 0 && i < kCount ? Value(std::string(Names[i])) : Value(i);
     }
+    static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
+        int i = 0;
+        if ((internal::ParseIntText(text, i) && FromIndex(i, out)) || FromName(text, out)) return true;
+        err = "unknown value '" + std::string(text) + "'";
+        return false;
+    }
+    UVX_SIMPLE_FIELD_COPY
+};
+
+// Enums without names read and write plain numbers.
+template <class E>
+struct PlainEnumFieldTraits {
+    using T = E;
+    static std::string Name() { return "enum"; }
+    static void Load(T& out, const Json& j, LoadContext& ctx) {
+        if (!j.is_number_integer()) ctx.Fail("expected a whole number, found " + internal::JsonKind(j));
+        out = static_cast<E>(j.get<int>());
+    }
+    static Value Get(const T& v) { return Value(static_cast<int>(v)); }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
         int i = 0;
         if (internal::ParseIntText(text, i)) {
             out = static_cast<E>(i);
             return true;
         }
-        if (FromName(text, out)) return true;
-        err = "unknown value '" + std::string(text) + "'";
+        err = "expected a whole number, found '" + std::string(text) + "'";
         return false;
     }
     UVX_SIMPLE_FIELD_COPY
 };
+
+template <class E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>>
+    : std::conditional_t<(internal::EnumNameCount<E>() > 0), EnumFieldTraits<E, EnumNames<E>::names>,
+                         PlainEnumFieldTraits<E>> {};
 
 // Ref<Object> and Ref<SomeComponent>.
 template <class U>

@@ -1,7 +1,6 @@
 #include "platform/render/Light.h"
 
 #include "platform/core/Reflect.h"
-#include "platform/render/internal/EnumField.h"
 
 namespace engine {
 
@@ -10,7 +9,7 @@ constexpr const char* kLightTypeNames[] = {"Spot", "Directional", "Point"};
 }  // namespace
 
 template <>
-struct FieldTraits<LightType> : internal::NamedEnumField<LightType, kLightTypeNames> {};
+struct FieldTraits<LightType> : EnumFieldTraits<LightType, kLightTypeNames> {};
 
 void Light::DeclareType() {
     DeclareComponent<Light>("Light")

@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
-#include "platform/render/internal/EnumField.h"
 
 namespace engine {
 
@@ -11,7 +10,7 @@ constexpr const char* kFogModeNames[] = {"Linear", "Exponential", "ExponentialSq
 }  // namespace
 
 template <>
-struct FieldTraits<FogMode> : internal::NamedEnumField<FogMode, kFogModeNames> {};
+struct FieldTraits<FogMode> : EnumFieldTraits<FogMode, kFogModeNames> {};
 
 void SceneRenderSettings::OnEnable() {
     RenderSettings* settings = world().GetSystem<RenderSettings>();

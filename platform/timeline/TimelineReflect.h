@@ -3,8 +3,7 @@
 // enums by name. Include from the .cpp that declares such a field, after or instead of
 // platform/core/Reflect.h.
 
-#include "platform/animation/AssetFieldTraits.h"
-#include "platform/animation/EnumFieldTraits.h"
+#include "platform/core/Reflect.h"
 #include "platform/timeline/Director.h"
 #include "platform/timeline/TimelineAsset.h"
 
@@ -13,8 +12,6 @@ namespace engine {
 inline constexpr const char* kActivationEndNames[] = {"leaveAsIs", "active", "inactive", "revert"};
 inline constexpr const char* kDirectorWrapNames[] = {"none", "hold"};
 
-template <>
-struct FieldTraits<AssetRef<TimelineAsset>> : AssetFieldTraits<TimelineAsset> {};
 template <>
 struct FieldTraits<ActivationEnd> : EnumFieldTraits<ActivationEnd, kActivationEndNames> {};
 template <>

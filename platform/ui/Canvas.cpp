@@ -5,7 +5,6 @@
 
 #include "platform/core/Reflect.h"
 #include "platform/render/Screen.h"
-#include "platform/render/internal/EnumField.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ constexpr const char* kRenderModeNames[] = {"ScreenSpaceOverlay", "WorldSpace"};
 }  // namespace
 
 template <>
-struct FieldTraits<CanvasRenderMode> : internal::NamedEnumField<CanvasRenderMode, kRenderModeNames> {};
+struct FieldTraits<CanvasRenderMode> : EnumFieldTraits<CanvasRenderMode, kRenderModeNames> {};
 
 namespace {
 Canvas* CanvasAbove(const Object& o) {

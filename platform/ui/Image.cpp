@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
-#include "platform/render/internal/EnumField.h"
 
 namespace engine {
 
@@ -14,7 +13,7 @@ constexpr const char* kImageTypeNames[] = {"Simple", "Sliced", "Tiled", "Filled"
 }  // namespace
 
 template <>
-struct FieldTraits<ImageType> : internal::NamedEnumField<ImageType, kImageTypeNames> {};
+struct FieldTraits<ImageType> : EnumFieldTraits<ImageType, kImageTypeNames> {};
 
 void Image::SetFillAmount(float amount) {
     if (std::isnan(amount)) {

@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
-#include "platform/render/internal/EnumField.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ constexpr const char* kDirectionNames[] = {"LeftToRight", "RightToLeft", "Bottom
 }  // namespace
 
 template <>
-struct FieldTraits<SliderDirection> : internal::NamedEnumField<SliderDirection, kDirectionNames> {};
+struct FieldTraits<SliderDirection> : EnumFieldTraits<SliderDirection, kDirectionNames> {};
 
 float Slider::Conform(float value) const {
     const float lo = std::min(minValue_, maxValue_);

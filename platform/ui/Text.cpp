@@ -1,7 +1,6 @@
 #include "platform/ui/Text.h"
 
 #include "platform/core/Reflect.h"
-#include "platform/render/internal/EnumField.h"
 #include "platform/ui/RichText.h"
 
 namespace engine {
@@ -13,7 +12,7 @@ constexpr const char* kTextAnchorNames[] = {"UpperLeft",  "UpperCenter",  "Upper
 }  // namespace
 
 template <>
-struct FieldTraits<TextAnchor> : internal::NamedEnumField<TextAnchor, kTextAnchorNames> {};
+struct FieldTraits<TextAnchor> : EnumFieldTraits<TextAnchor, kTextAnchorNames> {};
 
 std::string Text::PlainText() const {
     return richText ? StripRichText(text) : text;

@@ -1,6 +1,7 @@
 // Opening addresses: the strict http(s) check, and how an accepted address reaches the launcher.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 #include <chrono>
@@ -98,7 +99,12 @@ TEST(UrlOpenerTest, HeadlessRecordsAcceptedAddressesAndWarnsAboutRefusedOnes) {
 class UrlOpenerLaunchTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::path(::testing::TempDir()) / "url-opener-launch";
+        // One folder per test and process: CTest runs tests in parallel, and a launcher rewritten while
+        // another test starts it fails with "Text file busy".
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("url-opener-launch-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         launcher = dir / "fake-browser";
         std::ofstream(launcher) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << (dir / "args").string()
