@@ -7,6 +7,8 @@
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/ObjectTypeLookup.h"
 #include "platform/core/Object.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/interaction/InteractionFixture.h"
 
 namespace umbravox::testing {
@@ -68,6 +70,28 @@ TEST_F(InventoryTest, TakingAnItemWhileHoldingOneFromTheSameStackPutsTheHeldOneB
     EXPECT_EQ(inventory->holdItemFromInventory(id), 2);
     Step();
     EXPECT_EQ(inventory->inventoryItems.size(), 1u);
+}
+
+TEST_F(InventoryTest, ACopyFromAStackMakesNoSecondPutBackPlace) {
+    InteractableInventoryItemScript* stored[2] = {};
+    for (auto*& item : stored) {
+        engine::Object& o = world().CreateObject("Fuse");
+        o.SetActive(false);
+        o.AddComponent<engine::BoxCollider>();
+        o.AddComponent<engine::Rigidbody>()->isKinematic = true;
+        item = o.AddComponent<InteractableInventoryItemScript>();
+        item->inventoryItemType = eInventoryItems::Fuse;
+        item->stackable = true;
+        item->autoGeneratePutBackObject = true;
+        o.SetActive(true);
+        manager->putObjectIntoInventory(item);
+    }
+    Step();
+    inventory->holdItemFromInventory(stored[0]->object().InstanceId());
+    Step();
+    int places = 0;
+    world().ForEachObject([&](engine::Object& o) { places += o.name() == "FusePutBackObject" ? 1 : 0; });
+    EXPECT_EQ(places, 2) << "one per fuse made in the world, none for the copy";
 }
 
 TEST_F(InventoryTest, TheLastItemOfAStackIsTheStoredObjectItself) {
