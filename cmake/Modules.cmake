@@ -9,6 +9,11 @@ function(uvx_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                          -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
                          -Wimplicit-fallthrough)
+  # GCC 12 warns of overlapping copies in std::string's operator+ at -O2 where none can happen (a known
+  # false positive of that release); the warning stays on for other compilers.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(UVX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

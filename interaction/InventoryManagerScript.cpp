@@ -121,6 +121,10 @@ InteractableInventoryItemScript* InventoryManagerScript::RemoveById(int instance
         engine::Object& copy = world().Instantiate(entry->object(), entry->object().Parent());
         copy.SetName(entry->object().name());
         handedOut = copy.GetComponent<InteractableInventoryItemScript>();
+        if (handedOut == nullptr) {  // a copy carries its original's components; never expected
+            world().Destroy(&copy);
+            return nullptr;
+        }
         // The original's put-back place already exists; the copy must not make a second one.
         handedOut->autoGeneratePutBackObject = false;
     } else {

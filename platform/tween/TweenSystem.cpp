@@ -228,9 +228,11 @@ void TweenSystem::Begin(Tween& t) {
             break;
         }
         case Kind::Path: {
-            std::vector<Vec3> points = t.points;
-            if (glm::length(points.front() - o.Position()) > kSamePoint)
-                points.insert(points.begin(), o.Position());
+            // The path starts where the object is, unless its first node is already there.
+            const bool fromHere =
+                t.points.empty() || glm::length(t.points.front() - o.Position()) > kSamePoint;
+            std::vector<Vec3> points(t.points.size() + (fromHere ? 1 : 0), o.Position());
+            std::copy(t.points.begin(), t.points.end(), points.begin() + (fromHere ? 1 : 0));
             t.line = Polyline(std::move(points));
             distance = t.line.Length();
             break;

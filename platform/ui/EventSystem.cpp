@@ -68,11 +68,13 @@ Object* FindHandler(Object* from) {
 template <class I, class Fn>
 void Send(const World& world, Object* target, const char* where, Fn fn) {
     if (target == nullptr) return;
-    std::vector<Component*> receivers;
+    // Handlers are collected first: a handler may add or remove components.
+    std::vector<std::pair<Component*, I*>> receivers;
     for (const auto& c : target->Components())
-        if (Live(*c) && dynamic_cast<I*>(c.get()) != nullptr) receivers.push_back(c.get());
-    for (Component* c : receivers)
-        world.Guard(c, where, [&] { fn(*dynamic_cast<I*>(c)); });
+        if (I* handler = Live(*c) ? dynamic_cast<I*>(c.get()) : nullptr)
+            receivers.emplace_back(c.get(), handler);
+    for (auto [c, handler] : receivers)
+        world.Guard(c, where, [&] { fn(*handler); });
 }
 
 }  // namespace
