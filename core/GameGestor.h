@@ -12,8 +12,9 @@
 //   through "QuitaTexto2" (12 s). Cancelling one name never touches the other names. All run on scaled time,
 //   so a pause holds them.
 // - Death rule (Muerto): attempts 1 and 2 restart after a death interstitial, attempt 3 restarts plainly,
-// from
-//   attempt 4 on the continue window is offered; `partida` is never reset within a scene.
+//   from attempt 4 on the continue window is offered; `partida` is never reset within a scene.
+// - The boss (`myLord`) and the flashlight are called by their registered names until their own classes
+//   exist (LateCall.h).
 // - Does not move the player or run the level: GestorVagon.ComienzaCasa starts an attempt and calls back into
 //   Comenzamos.
 

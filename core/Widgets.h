@@ -1,5 +1,6 @@
 #pragma once
-// How the session core drives HUD widgets, the scene's fog and localized texts.
+// How the session core reaches the platform beyond the scene graph: HUD widgets, fog, pointer, display,
+// browser and localized texts.
 //
 // - Widgets are referenced by their objects (as the HUD panels hold them): Show activates or deactivates the
 //   object; a label, UI layer, button or scroll list is the matching UI component on that object.
