@@ -1,0 +1,117 @@
+// The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
+// putting back, the wall check, stacking and a death. Each must end with every expectation held, tell its
+// story in the transcript and log no error.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/umbravox/App.h"
+
+namespace umbravox::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Scenario {
+    const char* script;              // under data/scripts/
+    std::vector<const char*> story;  // transcript fragments, in the order they must appear
+};
+
+// Fragments name what a player would see or hear: the banner, labels, hints, sounds.
+const Scenario kScenarios[] = {
+    {"demo.txt",
+     {"scene loaded Level1", "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
+      "text HUD/InteractionTextLabel Bottle", "sound play 14PickHeavy2", "sound play boxHit",
+      "text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel \"Fit a fuse\"",
+      "sound play circuit at FuseBox", "sound play hide", "text HUD/Touch/UnDock/HintText \"Stand up\"",
+      "run end"}},
+    {"putback.txt",
+     {"text HUD/InteractionTextLabel Cup", "text HUD/InteractionTextLabel \"Put the cup back\"",
+      "sound play Golpe", "run end"}},
+    {"wallcheck.txt",
+     {"log.info no lanzar", "text Panel/pistasFondo/pistas \"Too close to the wall to throw it\"",
+      "sound play boxHit", "run end"}},
+    {"stacking.txt", {"text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel Key", "run end"}},
+    {"death.txt",
+     {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "music Playing",
+      "text Panel/dias \"A new day on the train: 50 km to the end of the line\"", "run end"}},
+};
+
+class ScenarioTest : public ::testing::TestWithParam<Scenario> {
+  protected:
+    void SetUp() override {
+        std::string name = GetParam().script;
+        dir = fs::temp_directory_path() / ("uvx-scenario-" + name.substr(0, name.find('.')));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int Play(const std::string& script) {
+        std::vector<std::string> args = {"umbravox",
+                                         "run",
+                                         "--data",
+                                         UVX_SOURCE_DATA_DIR,
+                                         "--script",
+                                         (fs::path(UVX_SOURCE_DATA_DIR) / "scripts" / script).string(),
+                                         "--prefs",
+                                         (dir / "prefs.json").string(),
+                                         "--transcript",
+                                         (dir / "t.txt").string(),
+                                         "--quiet",
+                                         "--seed",
+                                         "11"};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        ::testing::internal::CaptureStderr();
+        int status = Main(static_cast<int>(argv.size()), argv.data());
+        errors = ::testing::internal::GetCapturedStderr();
+        std::ifstream in(dir / "t.txt");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        transcript = ss.str();
+        return status;
+    }
+
+    fs::path dir;
+    std::string transcript;
+    std::string errors;
+};
+
+TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
+    const Scenario& scenario = GetParam();
+    ASSERT_EQ(Play(scenario.script), 0) << errors << transcript;
+
+    size_t at = 0;
+    for (const char* fragment : scenario.story) {
+        size_t found = transcript.find(fragment, at);
+        ASSERT_NE(found, std::string::npos) << "'" << fragment << "' missing or out of order in\n"
+                                            << transcript;
+        at = found;
+    }
+    // The kind is the third field of a line; a script line that merely names "log.error" does not count.
+    std::istringstream lines(transcript);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string time, frame, kind;
+        fields >> time >> frame >> kind;
+        EXPECT_NE(kind, "log.error") << line;
+        EXPECT_NE(kind, "expect") << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameData, ScenarioTest, ::testing::ValuesIn(kScenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& param) {
+                             std::string name = param.param.script;
+                             return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace umbravox::app
