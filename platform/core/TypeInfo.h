@@ -124,7 +124,8 @@ const TypeInfo& TypeOf() {
         if (cached == nullptr) {
             static_assert(std::is_base_of_v<Component, T>, "only components are declared on first use");
             TypeInfo& t = r.Add(internal::DemangledName(typeid(T)), TypeInfo::Kind::Component, typeid(T));
-            t.createComponent = [] { return std::unique_ptr<Component>(new T()); };
+            if constexpr (!std::is_abstract_v<T>)
+                t.createComponent = [] { return std::unique_ptr<Component>(new T()); };
             t.cast = [](void* p) -> void* { return static_cast<T*>(static_cast<Component*>(p)); };
             cached = &t;
         }

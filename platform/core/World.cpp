@@ -359,8 +359,13 @@ void World::AddLoadedScene(std::unique_ptr<Scene> scene) {
 }
 
 void World::WakeScene(Scene& scene) {
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i)
-        ActivationChanged(*scene.roots_[i], false);
+    // A snapshot: a root that makes itself persistent while it wakes leaves this scene's list.
+    std::vector<Ref<Object>> roots;
+    roots.reserve(scene.roots_.size());
+    for (auto& r : scene.roots_)
+        roots.emplace_back(r.get());
+    for (Ref<Object>& r : roots)
+        if (Object* o = r.TryGet()) ActivationChanged(*o, false);
 }
 
 Scene* World::FindScene(std::string_view name) const {

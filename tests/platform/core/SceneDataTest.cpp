@@ -34,6 +34,16 @@ class TestStats : public Asset {
     }
 };
 
+class Keeper : public Component {
+  public:
+    void OnCreate() override { object().SetPersistent(true); }
+};
+class Waker : public Component {
+  public:
+    bool woken = false;
+    void OnEnable() override { woken = true; }
+};
+
 class Runner : public Component {
   public:
     AssetRef<TestStats> stats;
@@ -75,6 +85,8 @@ void Declare() {
         DeclareAsset<TestStats>("TestStats")
             .Field("speed", &TestStats::speed)
             .Field("mood", &TestStats::pace);
+        DeclareComponent<Keeper>("Keeper");
+        DeclareComponent<Waker>("Waker");
         DeclareComponent<Runner>("Runner").Field("stats", &Runner::stats).Field("more", &Runner::more);
         DeclareComponent<Lamp>("Lamp")
             .Field("lit", &Lamp::lit)
@@ -250,6 +262,13 @@ TEST_F(SceneDataTest, PersistentRootsMoveOnlyWhenTheirSceneGoesLive) {
     tw->UnloadScene(good);
     EXPECT_NE(tw->Find("Keeper"), nullptr);
     EXPECT_EQ(tw->Find("Local"), nullptr);
+}
+
+TEST_F(SceneDataTest, ARootThatMakesItselfPersistentWhileWakingDoesNotSkipTheNextRoot) {
+    tw.LoadSceneText(R"({"objects": [{"name": "Loader", "components": [{"type": "Keeper"}]},
+        {"name": "Next", "components": [{"type": "Waker"}]}]})");
+    EXPECT_EQ(tw->Find("Loader")->scene(), tw->FindPersistentScene());
+    EXPECT_TRUE(tw->Find("Next")->GetComponent<Waker>()->woken);
 }
 
 TEST_F(SceneDataTest, UnloadingASceneTwiceInOneFrameUnloadsItOnce) {
