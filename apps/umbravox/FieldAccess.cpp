@@ -46,6 +46,10 @@ Value ObjectProperty(const Object& o, std::string_view name) {
 
 // One step of a dotted path.
 Value Step(const Value& current, std::string_view name, std::string_view shown) {
+    const bool empty = current.IsNull() || (current.Is<Object*>() && current.As<Object*>() == nullptr) ||
+                       (current.Is<Component*>() && current.As<Component*>() == nullptr);
+    if (empty)
+        throw FieldError("'" + std::string(shown) + "' is empty, so it has no '" + std::string(name) + "'");
     if (current.Is<Object*>()) return ObjectProperty(*current.As<Object*>(), name);
     if (current.Is<Component*>()) {
         Component* c = current.As<Component*>();
@@ -64,7 +68,6 @@ Value Step(const Value& current, std::string_view name, std::string_view shown) 
         void* address = owner->cast != nullptr ? owner->cast(link.address) : link.address;
         return owner->FindField(name)->Get(address);
     }
-    if (current.IsNull()) throw FieldError("'" + std::string(shown) + "' is empty");
     throw FieldError("'" + std::string(shown) + "' is a plain value and has no field '" + std::string(name) +
                      "'");
 }
@@ -171,6 +174,10 @@ void FieldAccess::Write(std::string_view objectPath, std::string_view componentN
         if (text == "false" || text == "0") return out = false, true;
         return false;
     };
+    if (current.Is<Object*>() && current.As<Object*>() == nullptr)
+        throw FieldError("'" + shown + "' is empty");
+    if (current.Is<Component*>() && current.As<Component*>() == nullptr)
+        throw FieldError("'" + shown + "' is empty");
     if (current.Is<Object*>()) {
         Object& o = *current.As<Object*>();
         bool b = false;

@@ -135,11 +135,17 @@ expect-pref Dificil == 2
 }
 
 TEST_F(RunTest, AFailedExpectationGivesOneAndNamesTheLineExpectedAndFound) {
-    int status = Run("wait 0.1\nexpect Panel ScriptProbe label == goodbye\nexpect Lamp . layer == 4\n");
+    int status =
+        Run("wait 0.1\nexpect Panel ScriptProbe label == goodbye\nexpect Lamp . layer == 4\n"
+            "expect Lamp ScriptProbe partner.name == Panel\n");
     EXPECT_EQ(status, 1);
     EXPECT_NE(errors.find("script.txt:2: expected Panel ScriptProbe label == goodbye, found hello"),
               std::string::npos)
         << errors;
+    EXPECT_NE(errors.find(
+                  "script.txt:4: expected Lamp ScriptProbe partner.name == Panel, found 'partner' is empty"),
+              std::string::npos)
+        << "an empty reference on the way is a failed expectation, not a crash: " << errors;
     EXPECT_NE(transcript.find("expect failed"), std::string::npos);
     EXPECT_NE(transcript.find("run end with failed expectations"), std::string::npos) << "the run went on";
 }
@@ -157,6 +163,8 @@ TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
         {"call * ScriptProbe Bump\n", "2 objects carry a ScriptProbe"},
         {"set Panel ScriptProbe count lots\n", "ScriptProbe.count"},
         {"print Panel ScriptProbe colour\n", "ScriptProbe has no field 'colour'"},
+        {"print Lamp ScriptProbe partner.label\n", "'partner' is empty, so it has no 'label'"},
+        {"set Lamp ScriptProbe partner.label x\n", "'partner' is empty"},
         {"wait x\n", "script.txt:1: expected a number"},
     };
     for (const Case& c : cases) {
