@@ -10,11 +10,14 @@
 #include "core/LoadLevelScript.h"
 #include "core/OrvCore.h"
 #include "core/OrvEventSystem.h"
+#include "core/OrvEventTrigger.h"
 #include "core/OrvPlayer.h"
 #include "core/PlayerStart.h"
+#include "interaction/InteractionReflect.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/physics/BoxCollider.h"
 #include "player/CamController.h"
 #include "player/TouchActions.h"
 #include "services/AdsGestion.h"
@@ -227,6 +230,23 @@ void DeclareBootstrap() {
         .Op("StartPlacement", &OrvPlayer::StartPlacement);
 
     engine::DeclareComponent<OrvEventSystem>("OrvEventSystem");
+    using T = OrvEventTrigger;
+    engine::DeclareComponent<T>("OrvEventTrigger")
+        .Field("targetTag", &T::targetTag)
+        .Field("armOnStart", &T::armOnStart)
+        .Field("triggersToArmOnActivation", &T::triggersToArmOnActivation)
+        .Field("triggersToDisarmOnActivation", &T::triggersToDisarmOnActivation)
+        .Field("ArmEvent", &T::ArmEvent)
+        .Field("DisarmEvent", &T::DisarmEvent)
+        .Field("ActivationEvent", &T::ActivationEvent)
+        .Field("ExitEvent", &T::ExitEvent)
+        .Field("disarmOnActivation", &T::disarmOnActivation)
+        .Field("myCollider", &T::myCollider)
+        .Field("armed", &T::armed)
+        .Field("tripped", &T::tripped)
+        .Op("armTheTrigger", &T::armTheTrigger)
+        .Op("disarmTheTrigger", &T::disarmTheTrigger)
+        .Op("resetTrigger", &T::resetTrigger);
     engine::DeclareComponent<BandasCine>("BandasCine").Op("moveInLetterBox", &BandasCine::moveInLetterBox);
     engine::DeclareComponent<GestorCutScn>("GestorCutScn");
 }
