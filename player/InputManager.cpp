@@ -1,5 +1,7 @@
 #include "player/InputManager.h"
 
+#include <iterator>
+
 #include <array>
 
 #include "platform/core/Log.h"
@@ -12,18 +14,7 @@ namespace umbravox {
 
 namespace {
 
-constexpr std::array<const char*, kInputCount> kMemberNames = {
-    "INPUT_INTERACT",       "INPUT_EXAMINE",
-    "IMPUT_DROP",           "INPUT_ZOOM",
-    "INPUT_CLOSE",          "INPUT_PUT_IN_INVENTORY",
-    "INPUT_MENU",           "INPUT_MENU_PREVIOUS_TAB",
-    "INPUT_MENU_NEXT_TAB",  "INPUT_MENU_PREVIOUS_PAGE",
-    "INPUT_MENU_NEXT_PAGE", "INPUT_MOUSELOOKX",
-    "INPUT_MOUSELOOKY",     "INPUT_LOOKX",
-    "INPUT_LOOKY",          "INPUT_HORIZONTAL",
-    "INPUT_VERTICAL",       "INPUT_JUMP",
-    "INPUT_CROUCH",         "INPUT_RUN",
-};
+static_assert(std::size(engine::EnumNames<eInput>::names) == kInputCount, "a name for every member");
 
 struct ButtonRow {
     eInput id;
@@ -77,7 +68,7 @@ std::string NoAxis(const char* where, eInput id) {
 
 std::string InputName(eInput id) {
     const int i = static_cast<int>(id);
-    return i >= 0 && i < kInputCount ? kMemberNames[static_cast<std::size_t>(i)] : std::to_string(i);
+    return i >= 0 && i < kInputCount ? engine::EnumNames<eInput>::names[i] : std::to_string(i);
 }
 
 void InputManager::KyvInputButton::Pressed(long long frame) {

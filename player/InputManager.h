@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include "platform/core/EnumNames.h"
 
 #include "core/Singleton.h"
 #include "platform/core/Component.h"
@@ -44,6 +45,28 @@ enum class eInput {
     INPUT_CROUCH = 18,
     INPUT_RUN = 19,
 };
+
+}  // namespace umbravox
+
+// The names data, scripts and error texts use for the members, in member order.
+template <>
+struct engine::EnumNames<umbravox::eInput> {
+    static constexpr const char* names[] = {
+        "INPUT_INTERACT",       "INPUT_EXAMINE",
+        "IMPUT_DROP",           "INPUT_ZOOM",
+        "INPUT_CLOSE",          "INPUT_PUT_IN_INVENTORY",
+        "INPUT_MENU",           "INPUT_MENU_PREVIOUS_TAB",
+        "INPUT_MENU_NEXT_TAB",  "INPUT_MENU_PREVIOUS_PAGE",
+        "INPUT_MENU_NEXT_PAGE", "INPUT_MOUSELOOKX",
+        "INPUT_MOUSELOOKY",     "INPUT_LOOKX",
+        "INPUT_LOOKY",          "INPUT_HORIZONTAL",
+        "INPUT_VERTICAL",       "INPUT_JUMP",
+        "INPUT_CROUCH",         "INPUT_RUN",
+    };
+};
+
+namespace umbravox {
+
 inline constexpr int kInputCount = 20;
 
 // The member's name as written above ("IMPUT_DROP"); the number for a value out of range.

@@ -24,21 +24,6 @@
 
 namespace engine {
 template <>
-struct EnumNames<umbravox::eInput> {
-    static constexpr const char* names[] = {
-        "INPUT_INTERACT",       "INPUT_EXAMINE",
-        "IMPUT_DROP",           "INPUT_ZOOM",
-        "INPUT_CLOSE",          "INPUT_PUT_IN_INVENTORY",
-        "INPUT_MENU",           "INPUT_MENU_PREVIOUS_TAB",
-        "INPUT_MENU_NEXT_TAB",  "INPUT_MENU_PREVIOUS_PAGE",
-        "INPUT_MENU_NEXT_PAGE", "INPUT_MOUSELOOKX",
-        "INPUT_MOUSELOOKY",     "INPUT_LOOKX",
-        "INPUT_LOOKY",          "INPUT_HORIZONTAL",
-        "INPUT_VERTICAL",       "INPUT_JUMP",
-        "INPUT_CROUCH",         "INPUT_RUN",
-    };
-};
-template <>
 struct EnumNames<umbravox::ControlPlayer::ePlayerDockingState> {
     static constexpr const char* names[] = {"IDLE", "DOCKING", "UNDOCKING"};
 };

@@ -27,6 +27,7 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/DataStore.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/EventList.h"
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
@@ -35,13 +36,6 @@
 #include "platform/core/World.h"
 
 namespace engine {
-
-// Names for an enum's values in data and scripts, in value order from 0:
-//     template <> struct EnumNames<eInput> { static constexpr const char* names[] = {"INPUT_UP", ...}; };
-template <class E>
-struct EnumNames {
-    static constexpr const char* const* names = nullptr;
-};
 
 namespace internal {
 
