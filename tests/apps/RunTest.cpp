@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "apps/umbravox/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
+#include "tests/apps/ProgramRun.h"
 
 namespace umbravox::app {
 namespace {
@@ -56,8 +56,7 @@ class RunTest : public ::testing::Test {
     int Run(const std::string& script, std::vector<std::string> extra = {}) {
         fs::path scriptFile = dir / "script.txt";
         std::ofstream(scriptFile) << script;
-        std::vector<std::string> args = {"umbravox",
-                                         "run",
+        std::vector<std::string> args = {"run",
                                          "--data",
                                          UVX_TEST_FIXTURES_DIR "/apps",
                                          "--script",
@@ -70,17 +69,10 @@ class RunTest : public ::testing::Test {
                                          "--seed",
                                          "7"};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        ::testing::internal::CaptureStderr();
-        int status = Main(static_cast<int>(argv.size()), argv.data());
-        errors = ::testing::internal::GetCapturedStderr();
-        std::ifstream in(dir / "t.txt");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        transcript = ss.str();
-        return status;
+        testing::ProgramRun run = testing::RunProgram(args, (dir / "t.txt").string());
+        errors = run.errors;
+        transcript = run.transcript;
+        return run.status;
     }
 
     fs::path dir;
@@ -206,15 +198,9 @@ TEST_F(RunTest, TwoRunsWithTheSameSeedAndScriptGiveTheSameTranscript) {
 }
 
 TEST_F(RunTest, BadCommandLinesAndDataGiveTwo) {
-    std::vector<std::string> args = {"umbravox", "run", "--fps", "0"};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(Main(static_cast<int>(argv.size()), argv.data()), 2);
+    EXPECT_EQ(testing::RunProgram({"run", "--fps", "0"}).status, 2);
     (void)::testing::internal::GetCapturedStdout();
-    (void)::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(Run("wait 0.1\n", {"--scene", "Nowhere"}), 2);
     EXPECT_NE(errors.find("Nowhere"), std::string::npos) << errors;

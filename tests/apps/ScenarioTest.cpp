@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/umbravox/App.h"
+#include "tests/apps/ProgramRun.h"
 
 namespace umbravox::app {
 namespace {
@@ -53,8 +52,7 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
     void TearDown() override { fs::remove_all(dir); }
 
     int Play(const std::string& script) {
-        std::vector<std::string> args = {"umbravox",
-                                         "run",
+        std::vector<std::string> args = {"run",
                                          "--data",
                                          UVX_SOURCE_DATA_DIR,
                                          "--script",
@@ -66,17 +64,10 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
                                          "--quiet",
                                          "--seed",
                                          "11"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        ::testing::internal::CaptureStderr();
-        int status = Main(static_cast<int>(argv.size()), argv.data());
-        errors = ::testing::internal::GetCapturedStderr();
-        std::ifstream in(dir / "t.txt");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        transcript = ss.str();
-        return status;
+        testing::ProgramRun run = testing::RunProgram(args, (dir / "t.txt").string());
+        errors = run.errors;
+        transcript = run.transcript;
+        return run.status;
     }
 
     fs::path dir;
