@@ -8,7 +8,6 @@
 
 namespace engine {
 
-inline constexpr const char* kAnimatorParameterTypeNames[] = {"trigger", "bool", "int", "float"};
 inline constexpr const char* kAnimatorConditionModeNames[] = {"if",   "ifNot",  "greater",
                                                               "less", "equals", "notEqual"};
 

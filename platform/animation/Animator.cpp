@@ -15,19 +15,6 @@ namespace engine {
 namespace {
 const std::string kNoName;
 
-const char* TypeWord(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Float:
-            return "float";
-    }
-    return "?";
-}
 }  // namespace
 
 // [SECTION] Binding and warnings
@@ -81,7 +68,8 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
     AnimatorParameterType actual = c->parameters[static_cast<std::size_t>(i)].type;
     if (actual != type) {
         WarnOnce("#type:" + std::string(name), Label() + ": the parameter '" + std::string(name) + "' is a " +
-                                                   TypeWord(actual) + ", not a " + TypeWord(type));
+                                                   ParameterTypeName(actual) + ", not a " +
+                                                   ParameterTypeName(type));
         return -1;
     }
     return i;

@@ -33,6 +33,11 @@
 namespace engine {
 
 enum class AnimatorParameterType { Trigger, Bool, Int, Float };
+// How data and messages name the parameter types, in enum order.
+inline constexpr const char* kAnimatorParameterTypeNames[] = {"trigger", "bool", "int", "float"};
+[[nodiscard]] inline const char* ParameterTypeName(AnimatorParameterType type) {
+    return kAnimatorParameterTypeNames[static_cast<int>(type)];
+}
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorParameter {
