@@ -2,25 +2,9 @@
 
 #include <set>
 
-#include "platform/core/DataError.h"
-
 namespace engine {
 
 namespace {
-
-const char* TypeName(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Float:
-            return "float";
-    }
-    return "?";
-}
 
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     using M = AnimatorConditionMode;
@@ -110,8 +94,8 @@ std::optional<AnimatorController::Problem> AnimatorController::Check() {
             AnimatorParameterType type = parameters[static_cast<std::size_t>(cond.parameterIndex)].type;
             if (!ModeFits(cond.mode, type))
                 return Problem{where + At("conditions", c) + "/mode",
-                               "the mode does not fit the " + std::string(TypeName(type)) + " parameter '" +
-                                   cond.parameter + "'"};
+                               "the mode does not fit the " + std::string(ParameterTypeName(type)) +
+                                   " parameter '" + cond.parameter + "'"};
         }
     }
     return std::nullopt;
@@ -126,11 +110,7 @@ std::string AnimatorController::Prepare() {
 
 void AnimatorController::OnLoaded() {
     prepared_ = false;
-    if (auto problem = Check()) {
-        std::string file = "assets/" + Path();
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".json") != 0) file += ".json";
-        throw DataError(file, "/fields" + problem->pointer, problem->message);
-    }
+    if (auto problem = Check()) throw AssetProblem(problem->pointer, problem->message);
     prepared_ = true;
 }
 

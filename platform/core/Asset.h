@@ -6,6 +6,7 @@
 //   holders (small per-asset memory shared by every enemy that uses it, for instance).
 // - AssetRef<T> is the field type; dereferencing an empty one throws MissingReference.
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/Handle.h"
@@ -14,12 +15,24 @@ namespace engine {
 
 struct TypeInfo;
 
+// Thrown by Asset::OnLoaded when the values make no sense together; the loader reports it as a DataError
+// of the asset's file at "/fields" + `pointer` (a JSON pointer into the fields, "" for the whole record).
+class AssetProblem : public std::runtime_error {
+  public:
+    AssetProblem(std::string pointer, const std::string& message)
+        : std::runtime_error(message), pointer_(std::move(pointer)) {}
+    [[nodiscard]] const std::string& Pointer() const { return pointer_; }
+
+  private:
+    std::string pointer_;
+};
+
 class Asset : public Trackable {
   public:
     ~Asset() override = default;
     [[nodiscard]] const TypeInfo& Type() const { return *type_; }
     [[nodiscard]] const std::string& Path() const { return path_; }  // "enemies/GirlStats"
-    // Called once after all fields are loaded.
+    // Called once after all fields are loaded. Throws AssetProblem to refuse them.
     virtual void OnLoaded() {}
 
   private:

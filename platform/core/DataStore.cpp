@@ -634,6 +634,8 @@ Asset* DataStore::LoadAsset(std::string_view path, const TypeInfo& expected) {
                 raw->OnLoaded();  // its own checks may refuse the asset: then it must not stay cached
             } catch (const DataError&) {
                 throw;
+            } catch (const AssetProblem& e) {
+                throw DataError(label, "/fields" + e.Pointer(), e.what());
             } catch (const std::exception& e) {
                 ctx.Fail(e.what());
             }

@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "platform/core/DataError.h"
-
 namespace engine {
 
 namespace {
@@ -56,11 +54,7 @@ std::string TimelineAsset::Prepare() {
 
 void TimelineAsset::OnLoaded() {
     prepared_ = false;
-    if (auto problem = Check()) {
-        std::string file = "assets/" + Path();
-        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".json") != 0) file += ".json";
-        throw DataError(file, "/fields" + problem->pointer, problem->message);
-    }
+    if (auto problem = Check()) throw AssetProblem(problem->pointer, problem->message);
     prepared_ = true;
 }
 
