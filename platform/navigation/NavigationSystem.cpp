@@ -1,12 +1,16 @@
 #include "platform/navigation/NavigationSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/core/DataStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
@@ -23,6 +27,37 @@ bool BelongsToMover(const Object& object) {
         if (o->GetComponent<NavMeshAgent>() != nullptr || o->GetComponent<NavMeshObstacle>() != nullptr)
             return true;
     return false;
+}
+
+// An agent type whose sizes Recast can hold at the cell sizes BuildSettings derives from it.
+struct AgentField {
+    const char* key;  // in the project's agent type
+    float value;
+    float min;
+    float max;
+    bool minOpen;  // the minimum itself is refused
+    bool maxOpen;
+};
+
+std::string Num(double value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%g", value);
+    return text;
+}
+
+bool WithinReach(const Vec3& v) {
+    const float limit = NavMesh::kMaxCoordinate;
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::abs(v.x) <= limit &&
+           std::abs(v.y) <= limit && std::abs(v.z) <= limit;
+}
+
+std::string Where(const World& world, const Object& object) {
+    const Scene* scene = object.scene();
+    std::string file = "an object made at run time";
+    if (scene != nullptr)
+        file = world.HasData() ? world.data().ScenePath(scene->name()).string()
+                               : "scene '" + scene->name() + "'";
+    return file + ": object '" + object.Path() + "'";
 }
 
 bool SameLinks(const std::vector<OffMeshLinkDesc>& a, const std::vector<OffMeshLinkDesc>& b) {
@@ -109,12 +144,44 @@ NavMeshBuildSettings NavigationSystem::BuildSettings() const {
     return s;
 }
 
-void NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& indices,
-                              std::vector<OffMeshLinkDesc>& links,
-                              const NavMeshBuildSettings& settings) const {
+std::string NavigationSystem::AgentTypeProblem() const {
+    NavAgentType type;
+    if (world_.HasData() && !world_.data().Project().agentTypes.empty())
+        type = world_.data().Project().agentTypes.front();
+    // Heights and steps of up to 25 m stay within 255 cells of the 0.1 m cell height; 50 m of radius within
+    // 127 cells of the largest cell size.
+    const AgentField fields[] = {
+        {"radius", type.radius, 0.f, 50.f, true, false},
+        {"height", type.height, 0.01f, 25.f, false, false},
+        {"stepHeight", type.stepHeight, 0.f, 25.f, false, false},
+        {"maxSlope", type.maxSlope, 0.f, 90.f, false, true},
+    };
+    for (const AgentField& f : fields) {
+        const bool aboveMin = f.minOpen ? f.value > f.min : f.value >= f.min;
+        const bool belowMax = f.maxOpen ? f.value < f.max : f.value <= f.max;
+        if (std::isfinite(f.value) && aboveMin && belowMax) continue;
+        const std::string file =
+            world_.HasData() ? (world_.data().Root() / "project.json").string() : std::string("the defaults");
+        return file + ": at /navigation/0/" + f.key + ": " + Num(f.value) + " is not a number in " +
+               (f.minOpen ? "(" : "[") + Num(f.min) + ", " + Num(f.max) + (f.maxOpen ? ")" : "]");
+    }
+    return {};
+}
+
+std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& indices,
+                                     std::vector<OffMeshLinkDesc>& links,
+                                     const NavMeshBuildSettings& settings) const {
+    const auto beyond = [&](const Object& object, const std::string& what, const Vec3& at) {
+        return Where(world_, object) + ": " + what + " reaches (" + Num(at.x) + ", " + Num(at.y) + ", " +
+               Num(at.z) + "), beyond the " + Num(NavMesh::kMaxCoordinate) + " m a navigation mesh can hold";
+    };
     for (const Collider* collider : world_.FindAll<Collider>()) {
         if (!collider->IsStaticGeometry() || BelongsToMover(collider->object())) continue;
+        const std::size_t first = vertices.size();
         collider->AppendTriangles(vertices, indices);
+        for (std::size_t i = first; i < vertices.size(); ++i)
+            if (!WithinReach(vertices[i]))
+                return beyond(collider->object(), collider->Type().name, vertices[i]);
     }
     for (const OffMeshLink* link : world_.FindAll<OffMeshLink>()) {
         if (!link->enabled()) continue;
@@ -126,6 +193,8 @@ void NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& ind
         OffMeshLinkDesc desc;
         desc.start = link->StartPosition();
         desc.end = link->EndPosition();
+        if (!WithinReach(desc.start)) return beyond(link->object(), "OffMeshLink start", desc.start);
+        if (!WithinReach(desc.end)) return beyond(link->object(), "OffMeshLink end", desc.end);
         // Ends are placed at a ledge, and the mesh stops about a radius short of it.
         desc.radius = settings.agentRadius + 2.f * settings.cellSize;
         desc.bidirectional = link->bidirectional;
@@ -133,6 +202,7 @@ void NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& ind
         desc.userId = static_cast<std::uint32_t>(link->object().InstanceId());
         links.push_back(desc);
     }
+    return {};
 }
 
 void NavigationSystem::Rebuild() {
@@ -144,7 +214,21 @@ void NavigationSystem::Rebuild() {
     std::vector<Vec3> vertices;
     std::vector<int> indices;
     std::vector<OffMeshLinkDesc> links;
-    Gather(vertices, indices, links, settings);
+    std::string problem = AgentTypeProblem();
+    if (problem.empty()) problem = Gather(vertices, indices, links, settings);
+    if (!problem.empty()) {
+        // Numbers Recast cannot hold never reach it: no mesh, agents off it, play goes on.
+        for (NavMeshAgent* agent : agents_)
+            agent->Detach();
+        for (NavMeshObstacle* obstacle : obstacles_)
+            obstacle->Detach();
+        mesh_.reset();
+        lastBuild_ = {};
+        links_.clear();
+        Log::Error("Navigation: cannot build the navigation mesh: " + problem);
+        building_ = false;
+        return;
+    }
 
     NavMeshBuildInput input;
     input.geometry.vertices = vertices;

@@ -252,4 +252,10 @@ struct NavMeshCore {
     void EnsureGrid(int agentCount);
 };
 
+// Benchmarks and internal tests that compare against plain Detour reach the objects underneath through this.
+struct NavMeshAccess {
+    static const dtNavMeshQuery& Query(const NavMesh& mesh) { return *mesh.core_->query; }
+    static const dtQueryFilter& Filter(const NavMesh& mesh) { return mesh.core_->filter; }
+};
+
 }  // namespace engine::internal

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/core/DataStore.h"
@@ -13,6 +14,8 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavigationModule.h"
+#include "platform/navigation/OffMeshLink.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsModule.h"
 #include "tests/platform/navigation/NavTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -270,7 +273,7 @@ TEST_F(NavigationScene, ZeroTimeScaleFreezesAgentsButNotCarving) {
 
 TEST_F(NavigationScene, BadAgentTypeIsReportedAndPlayGoesOnWithoutAMesh) {
     tw.data().MutableProject().agentTypes.front().radius = 0.f;
-    tw.ExpectError("agentRadius");
+    tw.ExpectError("/navigation/0/radius");
     LoadCorridor();
     EXPECT_FALSE(nav().HasMesh());
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "project.json"));
@@ -280,6 +283,64 @@ TEST_F(NavigationScene, BadAgentTypeIsReportedAndPlayGoesOnWithoutAMesh) {
     EXPECT_FALSE(walker.Warp({6.f, 0.f, 0.f}));
     tw.StepSeconds(0.5f);
     EXPECT_EQ(walker.object().Position(), Vec3(-6.f, 0.f, 0.f));
+}
+
+TEST_F(NavigationScene, NumbersNoMeshCanHoldAreRefusedNamingTheFileAndTheField) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(NavAgentType&)> tweak;
+        const char* message;
+    };
+    // 1e39 in project.json reads as an infinity.
+    const Case cases[] = {
+        {"an infinite radius", [=](NavAgentType& t) { t.radius = inf; }, "at /navigation/0/radius: inf"},
+        {"a radius that is not a number", [](NavAgentType& t) { t.radius = std::nanf(""); },
+         "at /navigation/0/radius"},
+        {"a radius beyond 50 m", [](NavAgentType& t) { t.radius = 1e30f; }, "at /navigation/0/radius: 1e+30"},
+        {"a height beyond 25 m", [](NavAgentType& t) { t.height = 1e30f; }, "at /navigation/0/height"},
+        {"a negative step", [](NavAgentType& t) { t.stepHeight = -1.f; }, "at /navigation/0/stepHeight"},
+        {"an infinite slope", [=](NavAgentType& t) { t.maxSlope = inf; }, "at /navigation/0/maxSlope"},
+    };
+    LoadCorridor();
+    ASSERT_TRUE(nav().HasMesh());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavAgentType& type = tw.data().MutableProject().agentTypes.front();
+        type = NavAgentType{};
+        c.tweak(type);
+        tw.ExpectError(c.message);
+        nav().Rebuild();
+        EXPECT_FALSE(nav().HasMesh());
+        EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "project.json: " + std::string(c.message)));
+        EXPECT_FALSE(AgentOn("Walker").isOnNavMesh());
+    }
+}
+
+TEST_F(NavigationScene, ColliderOrLinkTooFarOutIsRefusedNamingTheSceneAndTheObject) {
+    Scene& scene = LoadCorridor();
+    ASSERT_TRUE(nav().HasMesh());
+    Object& far = tw->CreateObject("FarCrate", nullptr, &scene);
+    far.SetPosition({1e30f, 0.f, 0.f});
+    far.AddComponent<BoxCollider>();
+    tw.ExpectError("FarCrate");
+    nav().Rebuild();
+    EXPECT_FALSE(nav().HasMesh());
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "corridor.json: object 'FarCrate': BoxCollider reaches"));
+
+    // Back within reach, the mesh comes back and the walker stands on it again.
+    far.SetPosition({0.f, -50.f, 0.f});
+    nav().Rebuild();
+    EXPECT_TRUE(nav().HasMesh());
+    EXPECT_TRUE(AgentOn("Walker").isOnNavMesh());
+
+    Object& ledge = tw->CreateObject("FarLedge", nullptr, &scene);
+    OffMeshLink* link = ledge.AddComponent<OffMeshLink>();
+    link->endPoint = {0.f, 0.f, 2e5f};
+    tw.ExpectError("FarLedge");
+    nav().Rebuild();
+    EXPECT_FALSE(nav().HasMesh());
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "object 'FarLedge': OffMeshLink end reaches"));
 }
 
 }  // namespace
