@@ -21,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -69,8 +70,16 @@ struct NavMeshBuildInput {
     std::span<const OffMeshLinkDesc> links;
 };
 
+// With a name, the cache keeps one file per name: storing a mesh removes the older meshes of that name
+// (and files of the old unnamed form), so a folder holds the newest mesh of each scene set, not every mesh
+// ever built. Without a name, files are named by the input hash alone and never removed.
 struct NavMeshCacheOptions {
+    NavMeshCacheOptions() = default;
+    NavMeshCacheOptions(std::filesystem::path cacheDirectory, std::string meshName = {})
+        : directory(std::move(cacheDirectory)), name(std::move(meshName)) {}
+
     std::filesystem::path directory;  // empty: always build, store nothing
+    std::string name;                 // what the mesh is of (the scenes it comes from); empty: no pruning
 };
 
 // What a build did. Tests and tools read it; play does not depend on it.
@@ -79,6 +88,7 @@ struct NavMeshBuildReport {
     bool cacheWritten = false;        // a new cache file was stored
     bool cacheRejected = false;       // a cache file existed but was corrupt or did not match
     std::filesystem::path cacheFile;  // empty without a cache directory
+    int cacheFilesRemoved = 0;        // older files of the same name (or unnamed) removed after storing
     std::uint64_t inputHash = 0;      // the key of the cache file
     int tileLayers = 0;               // compressed tile layers in the tile cache
 };

@@ -466,7 +466,7 @@ NavMesh::BuildResult NavMesh::Build(const NavMeshBuildInput& input, const NavMes
 
     std::vector<TileBlob> tiles;
     if (!cache.directory.empty()) {
-        report.cacheFile = internal::CacheFilePath(cache.directory, report.inputHash);
+        report.cacheFile = internal::CacheFilePath(cache.directory, report.inputHash, cache.name);
         internal::CacheLoad load =
             internal::LoadCacheFile(report.cacheFile, report.inputHash, core.layout, settings);
         if (load.found && load.error.empty()) {
@@ -490,10 +490,12 @@ NavMesh::BuildResult NavMesh::Build(const NavMeshBuildInput& input, const NavMes
         if (!result.error.empty()) return result;
         if (!cache.directory.empty()) {
             const std::string error = internal::SaveCacheFile(report.cacheFile, report.inputHash, tiles);
-            if (error.empty())
+            if (error.empty()) {
                 report.cacheWritten = true;
-            else
+                report.cacheFilesRemoved = internal::PruneCacheFiles(report.cacheFile, cache.name);
+            } else {
                 Log::Warning("Navigation cache not stored: " + error);
+            }
         }
     }
     report.tileLayers = static_cast<int>(tiles.size());

@@ -169,8 +169,13 @@ std::string NavigationSystem::AgentTypeProblem() const {
 }
 
 std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& indices,
-                                     std::vector<OffMeshLinkDesc>& links,
+                                     std::vector<OffMeshLinkDesc>& links, std::vector<const Scene*>& sources,
                                      const NavMeshBuildSettings& settings) const {
+    const auto note = [&](const Object& object) {
+        if (object.scene() != nullptr &&
+            std::find(sources.begin(), sources.end(), object.scene()) == sources.end())
+            sources.push_back(object.scene());
+    };
     const auto beyond = [&](const Object& object, const std::string& what, const Vec3& at) {
         return Where(world_, object) + ": " + what + " reaches (" + Num(at.x) + ", " + Num(at.y) + ", " +
                Num(at.z) + "), beyond the " + Num(NavMesh::kMaxCoordinate) + " m a navigation mesh can hold";
@@ -179,6 +184,7 @@ std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<in
         if (!collider->IsStaticGeometry() || BelongsToMover(collider->object())) continue;
         const std::size_t first = vertices.size();
         collider->AppendTriangles(vertices, indices);
+        note(collider->object());
         for (std::size_t i = first; i < vertices.size(); ++i)
             if (!WithinReach(vertices[i]))
                 return beyond(collider->object(), collider->Type().name, vertices[i]);
@@ -201,6 +207,7 @@ std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<in
         desc.area = static_cast<std::uint8_t>(link->area);
         desc.userId = static_cast<std::uint32_t>(link->object().InstanceId());
         links.push_back(desc);
+        note(link->object());
     }
     return {};
 }
@@ -214,8 +221,9 @@ void NavigationSystem::Rebuild() {
     std::vector<Vec3> vertices;
     std::vector<int> indices;
     std::vector<OffMeshLinkDesc> links;
+    std::vector<const Scene*> sources;
     std::string problem = AgentTypeProblem();
-    if (problem.empty()) problem = Gather(vertices, indices, links, settings);
+    if (problem.empty()) problem = Gather(vertices, indices, links, sources, settings);
     if (!problem.empty()) {
         // Numbers Recast cannot hold never reach it: no mesh, agents off it, play goes on.
         for (NavMeshAgent* agent : agents_)
@@ -254,7 +262,9 @@ void NavigationSystem::Rebuild() {
         return;
     }
 
-    NavMesh::BuildResult result = NavMesh::Build(input, settings, NavMeshCacheOptions{cacheDirectory_});
+    // One cache file per set of scenes: a level edited a hundred times leaves one mesh behind, not a hundred.
+    NavMesh::BuildResult result =
+        NavMesh::Build(input, settings, NavMeshCacheOptions{cacheDirectory_, CacheName(sources)});
     lastBuild_ = result.report;
     if (!result) {
         const std::string settingsFile =
@@ -278,6 +288,17 @@ void NavigationSystem::Rebuild() {
     for (NavMeshAgent* agent : agents_)
         agent->Attach(*mesh_);
     building_ = false;
+}
+
+std::string NavigationSystem::CacheName(const std::vector<const Scene*>& sources) const {
+    // In load order; scenes without ground (a HUD, a menu) do not change what the mesh is of.
+    std::string name;
+    for (const auto& scene : world_.Scenes()) {
+        if (std::find(sources.begin(), sources.end(), scene.get()) == sources.end()) continue;
+        if (!name.empty()) name += '+';
+        name += scene->name();
+    }
+    return name.empty() ? std::string("unnamed") : name;
 }
 
 // [SECTION] Components

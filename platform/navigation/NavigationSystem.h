@@ -14,7 +14,8 @@
 //   NavMesh::kMaxCoordinate of the origin; otherwise there is no mesh and an error names the file and the
 //   field or object.
 // - A build is cached on disk under a hash of its whole input, so loading the same scenes again does not
-//   rebuild; a corrupt cache file is ignored with a warning and rebuilt.
+//   rebuild; a corrupt cache file is ignored with a warning and rebuilt. The folder keeps the newest mesh
+//   of each set of scenes (those the geometry comes from): storing one removes the older ones.
 // - Each frame, in the navigation phase: obstacles hand their pose to the mesh, carving takes effect, then
 //   agents move by the frame's scaled time and write their objects' position and rotation.
 // - Without a mesh (no static geometry yet) every query answers Invalid or nothing, and agents are off it.
@@ -85,12 +86,15 @@ class NavigationSystem : public System {
 
   private:
     void Step();  // the navigation phase
+    // What the cache calls the mesh: the names of `sources`, the scenes its geometry and links come from.
+    [[nodiscard]] std::string CacheName(const std::vector<const Scene*>& sources) const;
     // What is wrong with agent type 0 of the project, naming the file and the field; empty when nothing.
     [[nodiscard]] std::string AgentTypeProblem() const;
-    // The build's input from the loaded scenes; a collider or link beyond NavMesh::kMaxCoordinate is a
-    // problem naming its scene file and object (returned; nothing gathered is used then).
+    // The build's input from the loaded scenes, and the scenes it came from; a collider or link beyond
+    // NavMesh::kMaxCoordinate is a problem naming its scene file and object (returned; nothing gathered is
+    // used then).
     [[nodiscard]] std::string Gather(std::vector<Vec3>& vertices, std::vector<int>& indices,
-                                     std::vector<OffMeshLinkDesc>& links,
+                                     std::vector<OffMeshLinkDesc>& links, std::vector<const Scene*>& sources,
                                      const NavMeshBuildSettings& settings) const;
 
     World& world_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -421,6 +422,49 @@ TEST_F(NavMeshCache, AnotherInputDoesNotLoadThisInputsFile) {
     soup.Box({5.f, 1.f, 5.f}, {1.f, 2.f, 1.f});
     const NavMesh::BuildResult moved = BuildCached();
     EXPECT_FALSE(moved.report.loadedFromCache);
+}
+
+TEST_F(NavMeshCache, FolderKeepsOnlyTheNewestMeshOfEachName) {
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto build = [&](const std::string& name) {
+        NavMesh::BuildResult result = NavMesh::Build(soup.Input(), TestSettings(), {dir.path(), name});
+        EXPECT_TRUE(result) << result.error;
+        return result.report;
+    };
+    // What an earlier version left: a file of the unnamed form, and a file that is not the cache's.
+    const NavMeshBuildReport unnamed =
+        NavMesh::Build(soup.Input(), TestSettings(), NavMeshCacheOptions{dir.path()}).report;
+    ASSERT_TRUE(unnamed.cacheWritten);
+    { std::ofstream(dir.path() / "notes.txt") << "not a mesh"; }
+
+    const NavMeshBuildReport first = build("Wagon");
+    EXPECT_EQ(first.cacheFilesRemoved, 1) << "the unnamed file can never be read again";
+    EXPECT_EQ(files(), (std::vector<std::string>{first.cacheFile.filename().string(), "notes.txt"}));
+
+    // The level edited: a new mesh of the same scenes replaces the old one.
+    soup.Box({5.f, 1.f, 5.f}, {1.f, 2.f, 1.f});
+    const NavMeshBuildReport edited = build("Wagon");
+    EXPECT_TRUE(edited.cacheWritten);
+    EXPECT_EQ(files(), (std::vector<std::string>{edited.cacheFile.filename().string(), "notes.txt"}));
+
+    // Other scenes keep their own newest mesh, including one whose name differs only in a character that
+    // is not safe in a file name.
+    const NavMeshBuildReport other = build("Wagon+Roof");
+    const NavMeshBuildReport lookalike = build("Wagon Roof");
+    EXPECT_NE(other.cacheFile, lookalike.cacheFile);
+    EXPECT_EQ(files().size(), 4u);
+    EXPECT_TRUE(std::filesystem::exists(edited.cacheFile));
+
+    // Loading the newest needs no rebuild and removes nothing.
+    const NavMeshBuildReport again = build("Wagon");
+    EXPECT_TRUE(again.loadedFromCache);
+    EXPECT_EQ(files().size(), 4u);
 }
 
 TEST_F(NavMeshCache, CorruptFileIsIgnoredWithAWarningAndRebuilt) {

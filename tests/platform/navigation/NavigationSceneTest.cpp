@@ -173,6 +173,25 @@ TEST_F(NavigationScene, LoadingTheSameScenesAgainUsesTheCache) {
     EXPECT_TRUE(AgentOn("Jumper").isOnNavMesh());
 }
 
+TEST_F(NavigationScene, EditedSceneLeavesOneMeshInTheCache) {
+    Scene& scene = LoadCorridor();
+    ASSERT_TRUE(nav().LastBuild().cacheWritten);
+    const auto count = [&] {
+        return std::distance(std::filesystem::directory_iterator(cache.path()),
+                             std::filesystem::directory_iterator());
+    };
+    for (float x : {3.f, 4.f, 5.f}) {
+        SCOPED_TRACE("a crate at x = " + std::to_string(x));
+        Object& crate = tw->CreateObject("Crate", nullptr, &scene);
+        crate.SetPosition({x, 0.5f, 7.f});
+        crate.AddComponent<BoxCollider>();
+        nav().Rebuild();
+        EXPECT_TRUE(nav().LastBuild().cacheWritten);
+        EXPECT_EQ(count(), 1);
+    }
+    EXPECT_NE(nav().LastBuild().cacheFile.filename().string().find("corridor"), std::string::npos);
+}
+
 TEST_F(NavigationScene, AddingAScenePutsAgentsOnTheNewMeshWithTheirDestinations) {
     tw.LoadSceneText(R"({"objects": [
       {"name": "Floor", "position": [0, -0.1, 0],
