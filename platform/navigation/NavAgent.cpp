@@ -1,4 +1,9 @@
 // The agent's public face: every call checks its input once and hands the work to the mesh's core.
+//
+// [SECTION] Presence
+// [SECTION] Path
+// [SECTION] Motion
+// [SECTION] Off-mesh links
 
 #include "platform/navigation/NavAgent.h"
 
