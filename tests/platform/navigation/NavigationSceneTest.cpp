@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -93,6 +94,55 @@ TEST_F(NavigationScene, AgentTypeZeroOfTheProjectShapesTheMesh) {
     EXPECT_NEAR(edge->x, 9.5f, 0.04f);
     // The door has an obstacle: its collider is not ground, so the doorway is open while it is off.
     EXPECT_EQ(ThroughTheDoorway().status, NavPathStatus::PathComplete);
+}
+
+TEST_F(NavigationScene, AgentSteersForTheDoorwayAndCanAskForAPathWithoutTakingIt) {
+    LoadCorridor();
+    NavMeshAgent& walker = AgentOn("Walker");
+    auto* door = tw->Find("Door")->GetComponent<NavMeshObstacle>();
+    // Beyond the north wall: the straight line meets the wall, so the way bends at the doorway (z in
+    // [-1, 1] at x = 0).
+    const Vec3 beyondTheWall(6.f, 0.f, 8.f);
+
+    struct Case {
+        const char* name;
+        bool doorShut;
+        Vec3 target;
+        NavPathStatus status;
+    };
+    const Case cases[] = {
+        {"through the open doorway", false, beyondTheWall, NavPathStatus::PathComplete},
+        {"to a shut room", true, beyondTheWall, NavPathStatus::PathPartial},
+        {"off the mesh", false, {40.f, 0.f, 40.f}, NavPathStatus::PathInvalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        door->SetEnabled(c.doorShut);
+        tw.Step();
+        const NavPath path = walker.CalculatePath(c.target);
+        EXPECT_EQ(path.status, c.status);
+        EXPECT_EQ(path.corners.empty(), c.status == NavPathStatus::PathInvalid);
+        if (!path.corners.empty()) {
+            EXPECT_LT(glm::distance(path.corners.front(), walker.nextPosition()), 0.1f);
+        }
+        if (c.status == NavPathStatus::PathPartial) {
+            EXPECT_LT(path.corners.back().x, 0.f) << "ends on this side";
+        }
+        EXPECT_FALSE(walker.hasPath()) << "asking is not walking";
+    }
+
+    door->SetEnabled(false);
+    tw.Step();
+    ASSERT_TRUE(walker.SetDestination(beyondTheWall));
+    const Vec3 corner = walker.steeringTarget();
+    EXPECT_NEAR(corner.x, 0.f, 0.8f) << "the next corner is at the doorway, not the destination";
+    EXPECT_LE(std::abs(corner.z), 1.f);
+    EXPECT_GT(walker.remainingDistance(), glm::distance(walker.nextPosition(), beyondTheWall));
+
+    walker.ResetPath();
+    EXPECT_FALSE(walker.hasPath());
+    EXPECT_EQ(walker.remainingDistance(), 0.f);
+    EXPECT_EQ(walker.steeringTarget(), walker.nextPosition()) << "without a path it steers for where it is";
 }
 
 TEST_F(NavigationScene, CarvingDoorClosesTheDoorwayAndOpensItAgain) {
