@@ -70,7 +70,12 @@ Vec3 NavMeshCore::AgentExtents(const NavAgentParams& params) const {
 bool NavMeshCore::FindNearest(const Vec3& point, const Vec3& halfExtents, dtPolyRef& ref,
                               Vec3& nearest) const {
     ref = 0;
-    if (!query || !IsFinite(point)) return false;
+    // Detour turns the box's corners into tile coordinates as ints: nothing beyond the mesh's reach.
+    const auto within = [](const Vec3& v) {
+        return IsFinite(v) && std::abs(v.x) <= NavMesh::kMaxCoordinate &&
+               std::abs(v.y) <= NavMesh::kMaxCoordinate && std::abs(v.z) <= NavMesh::kMaxCoordinate;
+    };
+    if (!query || !within(point) || !within(halfExtents)) return false;
     const dtStatus status = query->findNearestPoly(Ptr(point), Ptr(halfExtents), &filter, &ref, Ptr(nearest));
     return dtStatusSucceed(status) && ref != 0;
 }
