@@ -212,6 +212,16 @@ std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<in
     return {};
 }
 
+void NavigationSystem::DropMesh() {
+    // Off the old mesh first: agents remember their destinations for the next one.
+    for (NavMeshAgent* agent : agents_)
+        agent->Detach();
+    for (NavMeshObstacle* obstacle : obstacles_)
+        obstacle->Detach();
+    mesh_.reset();
+    lastBuild_ = {};
+}
+
 void NavigationSystem::Rebuild() {
     if (building_) return;
     building_ = true;
@@ -226,12 +236,7 @@ void NavigationSystem::Rebuild() {
     if (problem.empty()) problem = Gather(vertices, indices, links, sources, settings);
     if (!problem.empty()) {
         // Numbers Recast cannot hold never reach it: no mesh, agents off it, play goes on.
-        for (NavMeshAgent* agent : agents_)
-            agent->Detach();
-        for (NavMeshObstacle* obstacle : obstacles_)
-            obstacle->Detach();
-        mesh_.reset();
-        lastBuild_ = {};
+        DropMesh();
         links_.clear();
         Log::Error("Navigation: cannot build the navigation mesh: " + problem);
         building_ = false;
@@ -250,13 +255,7 @@ void NavigationSystem::Rebuild() {
     ++buildCount_;
     links_ = links;
 
-    // Off the old mesh first: agents remember their destinations for the new one.
-    for (NavMeshAgent* agent : agents_)
-        agent->Detach();
-    for (NavMeshObstacle* obstacle : obstacles_)
-        obstacle->Detach();
-    mesh_.reset();
-    lastBuild_ = {};
+    DropMesh();
     if (indices.empty()) {  // no static geometry (a menu scene): no mesh, and nothing is wrong
         building_ = false;
         return;

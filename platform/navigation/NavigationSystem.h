@@ -85,7 +85,8 @@ class NavigationSystem : public System {
     void LinksChanged();  // rebuild at the next frame start
 
   private:
-    void Step();  // the navigation phase
+    void Step();      // the navigation phase
+    void DropMesh();  // agents and obstacles off the mesh, then the mesh gone
     // What the cache calls the mesh: the names of `sources`, the scenes its geometry and links come from.
     [[nodiscard]] std::string CacheName(const std::vector<const Scene*>& sources) const;
     // What is wrong with agent type 0 of the project, naming the file and the field; empty when nothing.
