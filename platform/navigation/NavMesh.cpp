@@ -71,11 +71,7 @@ bool NavMeshCore::FindNearest(const Vec3& point, const Vec3& halfExtents, dtPoly
                               Vec3& nearest) const {
     ref = 0;
     // Detour turns the box's corners into tile coordinates as ints: nothing beyond the mesh's reach.
-    const auto within = [](const Vec3& v) {
-        return IsFinite(v) && std::abs(v.x) <= NavMesh::kMaxCoordinate &&
-               std::abs(v.y) <= NavMesh::kMaxCoordinate && std::abs(v.z) <= NavMesh::kMaxCoordinate;
-    };
-    if (!query || !within(point) || !within(halfExtents)) return false;
+    if (!query || !NavMesh::WithinReach(point) || !NavMesh::WithinReach(halfExtents)) return false;
     const dtStatus status = query->findNearestPoly(Ptr(point), Ptr(halfExtents), &filter, &ref, Ptr(nearest));
     return dtStatusSucceed(status) && ref != 0;
 }
@@ -220,6 +216,11 @@ using internal::Ptr;
 NavMesh::NavMesh() : core_(std::make_unique<NavMeshCore>()) {}
 NavMesh::~NavMesh() = default;
 
+bool NavMesh::WithinReach(const Vec3& point) {
+    return internal::IsFinite(point) && std::abs(point.x) <= kMaxCoordinate &&
+           std::abs(point.y) <= kMaxCoordinate && std::abs(point.z) <= kMaxCoordinate;
+}
+
 const NavMeshBuildSettings& NavMesh::Settings() const {
     return core_->settings;
 }
@@ -310,10 +311,9 @@ namespace {
 // not finite or reaches beyond the mesh's limit is kept switched off instead.
 NavObstacleDesc Plausible(const NavObstacleDesc& desc) {
     const float limit = NavMesh::kMaxCoordinate;
-    const auto within = [&](float v) { return std::isfinite(v) && std::abs(v) <= limit; };
-    const bool ok = within(desc.center.x) && within(desc.center.y) && within(desc.center.z) &&
-                    within(desc.size.x) && within(desc.size.y) && within(desc.size.z) &&
-                    within(desc.radius) && within(desc.height) && std::isfinite(desc.yawDegrees);
+    const bool ok = NavMesh::WithinReach(desc.center) && NavMesh::WithinReach(desc.size) &&
+                    NavMesh::WithinReach(Vec3(desc.radius, desc.height, 0.f)) &&
+                    std::isfinite(desc.yawDegrees);
     if (ok || !desc.enabled) return desc;
     Log::Warning("Navigation: an obstacle at (" + std::to_string(desc.center.x) + ", " +
                  std::to_string(desc.center.y) + ", " + std::to_string(desc.center.z) +

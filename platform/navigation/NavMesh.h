@@ -106,6 +106,8 @@ class NavMesh {
     static constexpr double kMaxHeightCells = 255.0;  // agentHeight and maxClimb, in cellHeights
     static constexpr double kMaxRadiusCells = 127.0;  // agentRadius, in cellSizes
     static constexpr double kMaxTiles = 16384.0;      // tiles across the geometry's extent (tilesX * tilesZ)
+    // Finite and within kMaxCoordinate on every axis: a point (or a size) a mesh can hold.
+    [[nodiscard]] static bool WithinReach(const Vec3& point);
 
     struct BuildResult {
         std::unique_ptr<NavMesh> mesh;  // null when the build failed; then `error` says why

@@ -114,11 +114,6 @@ std::string Point(const Vec3& v) {
     return "(" + Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z) + ")";
 }
 
-bool WithinReach(const Vec3& v) {
-    return IsFinite(v) && std::abs(v.x) <= NavMesh::kMaxCoordinate &&
-           std::abs(v.y) <= NavMesh::kMaxCoordinate && std::abs(v.z) <= NavMesh::kMaxCoordinate;
-}
-
 // How many cells of `cell` m a length of `metres` takes, in double so that no huge value is converted to int.
 double Cells(float metres, float cell) {
     return static_cast<double>(metres) / static_cast<double>(cell);
@@ -183,7 +178,7 @@ std::string ValidateInput(const NavMeshBuildInput& input) {
     }
     for (std::size_t i = 0; i < g.vertices.size(); ++i) {
         if (!IsFinite(g.vertices[i])) return "vertex " + std::to_string(i) + " is not finite";
-        if (!WithinReach(g.vertices[i]))
+        if (!NavMesh::WithinReach(g.vertices[i]))
             return "vertex " + std::to_string(i) + " = " + Point(g.vertices[i]) + " lies beyond " +
                    Num(NavMesh::kMaxCoordinate) + " m";
     }
@@ -194,7 +189,8 @@ std::string ValidateInput(const NavMeshBuildInput& input) {
         if (!IsFinite(link.start) || !IsFinite(link.end) || !std::isfinite(link.radius) ||
             !(link.radius > 0.f))
             return "link " + std::to_string(i) + " has a non-finite point or a radius <= 0";
-        if (!WithinReach(link.start) || !WithinReach(link.end) || link.radius > NavMesh::kMaxCoordinate)
+        if (!NavMesh::WithinReach(link.start) || !NavMesh::WithinReach(link.end) ||
+            link.radius > NavMesh::kMaxCoordinate)
             return "link " + std::to_string(i) + " from " + Point(link.start) + " to " + Point(link.end) +
                    " lies beyond " + Num(NavMesh::kMaxCoordinate) + " m";
     }

@@ -45,12 +45,6 @@ std::string Num(double value) {
     return text;
 }
 
-bool WithinReach(const Vec3& v) {
-    const float limit = NavMesh::kMaxCoordinate;
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::abs(v.x) <= limit &&
-           std::abs(v.y) <= limit && std::abs(v.z) <= limit;
-}
-
 std::string Where(const World& world, const Object& object) {
     const Scene* scene = object.scene();
     std::string file = "an object made at run time";
@@ -186,7 +180,7 @@ std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<in
         collider->AppendTriangles(vertices, indices);
         note(collider->object());
         for (std::size_t i = first; i < vertices.size(); ++i)
-            if (!WithinReach(vertices[i]))
+            if (!NavMesh::WithinReach(vertices[i]))
                 return beyond(collider->object(), collider->Type().name, vertices[i]);
     }
     for (const OffMeshLink* link : world_.FindAll<OffMeshLink>()) {
@@ -199,8 +193,8 @@ std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<in
         OffMeshLinkDesc desc;
         desc.start = link->StartPosition();
         desc.end = link->EndPosition();
-        if (!WithinReach(desc.start)) return beyond(link->object(), "OffMeshLink start", desc.start);
-        if (!WithinReach(desc.end)) return beyond(link->object(), "OffMeshLink end", desc.end);
+        if (!NavMesh::WithinReach(desc.start)) return beyond(link->object(), "OffMeshLink start", desc.start);
+        if (!NavMesh::WithinReach(desc.end)) return beyond(link->object(), "OffMeshLink end", desc.end);
         // Ends are placed at a ledge, and the mesh stops about a radius short of it.
         desc.radius = settings.agentRadius + 2.f * settings.cellSize;
         desc.bidirectional = link->bidirectional;
