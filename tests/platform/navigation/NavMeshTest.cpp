@@ -453,9 +453,8 @@ TEST_F(NavMeshCache, FolderKeepsOnlyTheNewestMeshOfEachName) {
     EXPECT_TRUE(edited.cacheWritten);
     EXPECT_EQ(files(), (std::vector<std::string>{edited.cacheFile.filename().string(), "notes.txt"}));
 
-    // Other scenes keep their own newest mesh, including one whose name differs only in a character that
-    // is not safe in a file name.
-    const NavMeshBuildReport other = build("Wagon+Roof");
+    // Other scenes keep their own newest mesh, also one whose name reads the same once made file-safe.
+    const NavMeshBuildReport other = build("Wagon_Roof");
     const NavMeshBuildReport lookalike = build("Wagon Roof");
     EXPECT_NE(other.cacheFile, lookalike.cacheFile);
     EXPECT_EQ(files().size(), 4u);
