@@ -29,7 +29,8 @@ bool BelongsToMover(const Object& object) {
     return false;
 }
 
-// An agent type whose sizes Recast can hold at the cell sizes BuildSettings derives from it.
+// One number of the project's agent type and the range a mesh can be built for at the cell sizes
+// BuildSettings derives from it.
 struct AgentField {
     const char* key;  // in the project's agent type
     float value;
@@ -156,7 +157,7 @@ std::string NavigationSystem::AgentTypeProblem() const {
         if (std::isfinite(f.value) && aboveMin && belowMax) continue;
         const std::string file =
             world_.HasData() ? (world_.data().Root() / "project.json").string() : std::string("the defaults");
-        return file + ": at /navigation/0/" + f.key + ": " + Num(f.value) + " is not a number in " +
+        return file + ": at /navigation/0/" + f.key + ": " + Num(f.value) + " is not a finite number in " +
                (f.minOpen ? "(" : "[") + Num(f.min) + ", " + Num(f.max) + (f.maxOpen ? ")" : "]");
     }
     return {};
