@@ -140,13 +140,15 @@ int PruneCacheFiles(const std::filesystem::path& keep, const std::string& name) 
     int removed = 0;
     std::error_code ec;
     std::vector<std::filesystem::path> doomed;
-    for (const auto& entry : std::filesystem::directory_iterator(keep.parent_path(), ec)) {
-        const std::string file = entry.path().filename().string();
-        if (file == kept || !entry.is_regular_file(ec)) continue;
-        const bool older = file.starts_with(prefix) && file.ends_with(kFileSuffix) &&
-                           IsHex(std::string_view(file).substr(prefix.size(), 16)) &&
-                           file.size() == prefix.size() + 16 + kFileSuffix.size();
-        if (older || IsUnnamedCacheFile(file)) doomed.push_back(entry.path());
+    // Stepped with error codes: a folder that changes or fails under us ends the pass, never throws.
+    for (std::filesystem::directory_iterator it(keep.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file == kept || !it->is_regular_file(ec)) continue;
+        const bool older = file.size() == prefix.size() + 16 + kFileSuffix.size() &&
+                           file.starts_with(prefix) && file.ends_with(kFileSuffix) &&
+                           IsHex(std::string_view(file).substr(prefix.size(), 16));
+        if (older || IsUnnamedCacheFile(file)) doomed.push_back(it->path());
     }
     for (const auto& path : doomed)
         if (std::filesystem::remove(path, ec)) ++removed;
