@@ -3,8 +3,8 @@
 // enumerations in data ("TOGGLE", "Fuse", "IN_INVENTORY"). GenericEvent fields load as the event list they
 // are, with no extra header.
 //
-// - Include it (after, or instead of, platform/core/Reflect.h) in every .cpp that declares such a field, so
-//   scene data can name the values everywhere alike.
+// - Include it in every .cpp that declares such a field (beside platform/core/Reflect.h), so scene data
+//   names the values everywhere alike; without it such a field does not compile.
 
 #include "interaction/BaseInteraccion.h"
 #include "interaction/GenericEvent.h"
@@ -12,7 +12,7 @@
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/EnumNames.h"
 
 namespace engine {
 

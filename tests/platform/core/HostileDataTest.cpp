@@ -26,6 +26,8 @@ class Gauge : public Component {
     Vec3 offset{0.f};
     enum class Dial { Low, High };
     Dial dial = Dial::Low;
+    enum class Stage : int {};  // numbered in data, not named
+    Stage stage{};
     EventList onFull;
     void Add(int n) { count += n; }
     void Fill(float f) { level = f; }
@@ -42,6 +44,8 @@ template <>
 struct EnumNames<Gauge::Dial> {
     static constexpr const char* names[] = {"Low", "High"};
 };
+template <>
+struct EnumAsNumbers<Gauge::Stage> : std::true_type {};
 
 namespace {
 
@@ -53,6 +57,7 @@ void Declare() {
             .Field("count", &Gauge::count)
             .Field("offset", &Gauge::offset)
             .Field("dial", &Gauge::dial)
+            .Field("stage", &Gauge::stage)
             .Field("onFull", &Gauge::onFull)
             .Op("Add", &Gauge::Add)
             .Op("Fill", &Gauge::Fill);
@@ -164,6 +169,8 @@ TEST_F(HostileDataTest, NumbersNoFieldCanHoldAreRefusedAtTheirPlace) {
          "fields/count: the whole number -2147483649 is out of range"},
         {R"({"name": "A", "components": [{"type": "Gauge", "fields": {"dial": 4294967297}}]})",
          "fields/dial: the whole number 4294967297 is out of range"},
+        {R"({"name": "A", "components": [{"type": "Gauge", "fields": {"stage": 4294967297}}]})",
+         "fields/stage: the whole number 4294967297 is out of range"},
         {R"({"name": "A", "components": [{"type": "Gauge", "fields": {"level": 1e400}}]})",
          "Hostile.json: not valid JSON"},
     };
@@ -174,10 +181,11 @@ TEST_F(HostileDataTest, NumbersNoFieldCanHoldAreRefusedAtTheirPlace) {
     }
 
     tw.LoadSceneText(Scene(R"({"name": "Edge", "layer": 31, "components": [{"type": "Gauge", "fields": {
-        "level": 3.4e38, "count": -2147483648, "offset": [-3.4e38, 0, 1e-45]}}]})"));
+        "level": 3.4e38, "count": -2147483648, "stage": 7, "offset": [-3.4e38, 0, 1e-45]}}]})"));
     auto* gauge = tw->Find("Edge")->GetComponent<Gauge>();
     EXPECT_FLOAT_EQ(gauge->level, 3.4e38f);
     EXPECT_EQ(gauge->count, -2147483648);
+    EXPECT_EQ(static_cast<int>(gauge->stage), 7);
     EXPECT_EQ(tw->Find("Edge")->layer(), 31);
 }
 
