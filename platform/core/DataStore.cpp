@@ -147,7 +147,16 @@ Asset* DataStore::LoadAsset(std::string_view path, const TypeInfo& expected) {
         return it->second.get();
     }
     std::string label = (std::filesystem::path("assets") / key).string();
+    if (assetsBeingRead_ >= kMaxAssetNesting)
+        throw DataError(
+            label, "",
+            "assets refer to assets more than " + std::to_string(kMaxAssetNesting) + " files deep");
     Json j = internal::ParseJsonFile(root_ / "assets" / key, label);
+    ++assetsBeingRead_;
+    struct Done {
+        std::size_t& reading;
+        ~Done() { --reading; }
+    } done{assetsBeingRead_};
     LoadContext ctx(world_, *this, label);
     try {
         if (!j.is_object()) ctx.Fail("expected an asset object with \"type\" and \"fields\"");

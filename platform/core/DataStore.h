@@ -51,6 +51,9 @@ class DataStore {
     // Templates used inside templates, to this many files deep. A template that reaches itself again, by
     // any path, is refused too.
     static constexpr std::size_t kMaxTemplateNesting = 32;
+    // Assets whose fields refer to further assets, to this many files deep (a loop is fine: the first file
+    // is already known when the loop comes back to it).
+    static constexpr std::size_t kMaxAssetNesting = 32;
 
     // `root` is the data folder. Reads root/project.json when it exists.
     DataStore(World& world, std::filesystem::path root);
@@ -93,7 +96,8 @@ class DataStore {
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
     std::map<std::string, const Object*, std::less<>> templates_;
     std::vector<std::string> templatesBeingRead_;  // keys, outermost first
-    Scene* prototypes_ = nullptr;                  // detached scene holding template prototypes
+    std::size_t assetsBeingRead_ = 0;
+    Scene* prototypes_ = nullptr;  // detached scene holding template prototypes
 };
 
 }  // namespace engine

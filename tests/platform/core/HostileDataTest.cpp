@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/core/Asset.h"
@@ -36,6 +40,7 @@ class Gauge : public Component {
 class HostileStats : public Asset {
   public:
     float speed = 1.f;
+    AssetRef<HostileStats> next;
 };
 
 }  // namespace
@@ -61,7 +66,9 @@ void Declare() {
             .Field("onFull", &Gauge::onFull)
             .Op("Add", &Gauge::Add)
             .Op("Fill", &Gauge::Fill);
-        DeclareAsset<HostileStats>("HostileStats").Field("speed", &HostileStats::speed);
+        DeclareAsset<HostileStats>("HostileStats")
+            .Field("speed", &HostileStats::speed)
+            .Field("next", &HostileStats::next);
     });
 }
 
@@ -215,6 +222,35 @@ TEST_F(HostileDataTest, ABrokenTemplateOrAssetFileIsNamedNotOnlyTheSceneThatUsed
     } catch (const DataError& e) {
         EXPECT_EQ(e.File(), "assets/hostile/Overflow.json");
     }
+}
+
+TEST(HostileAssetTest, AssetsReferringOnwardTooManyFilesDeepAreRefused) {
+    Declare();
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("uvx_chain_" + std::to_string(::getpid()));
+    fs::create_directories(root / "assets" / "chain");
+    const int files = static_cast<int>(DataStore::kMaxAssetNesting) + 8;
+    for (int i = 0; i < files; ++i) {
+        std::ofstream(root / "assets" / "chain" / (std::to_string(i) + ".json"))
+            << R"({"type": "HostileStats", "fields": {"next": )"
+            << (i + 1 < files ? "\"chain/" + std::to_string(i + 1) + "\"" : std::string("null")) << "}}";
+    }
+    {
+        testing::TestWorld tw(root);
+        const TypeInfo& type = *Registry::Instance().Find("HostileStats");
+        try {
+            (void)tw.data().LoadAsset("chain/0", type);
+            ADD_FAILURE() << "a chain past the limit loaded";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.File(), "assets/chain/0.json");
+            EXPECT_NE(std::string(e.what()).find("more than 32 files deep"), std::string::npos) << e.what();
+        }
+        // Exactly the limit loads, from the files the refused chain left uncached.
+        auto* first = dynamic_cast<HostileStats*>(tw.data().LoadAsset("chain/8", type));
+        ASSERT_NE(first, nullptr);
+        EXPECT_NE(first->next.TryGet(), nullptr);
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace
