@@ -1,6 +1,8 @@
 #include "platform/core/SceneReader.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DataStore.h"
