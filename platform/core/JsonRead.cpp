@@ -110,8 +110,9 @@ int ReadInt(const Json& j, LoadContext& ctx) {
 }
 
 void ReadFloats(const Json& j, LoadContext& ctx, float* out, int count) {
-    if (!j.is_array() || static_cast<int>(j.size()) != count)
-        ctx.Fail("expected a list of " + std::to_string(count) + " numbers, found " + JsonKind(j));
+    if (!j.is_array() || j.size() != static_cast<std::size_t>(count))
+        ctx.Fail("expected a list of " + std::to_string(count) + " numbers, found " + JsonKind(j) +
+                 (j.is_array() ? " of " + std::to_string(j.size()) : std::string()));
     for (int i = 0; i < count; ++i) {
         LoadContext::Scope s(ctx, static_cast<std::size_t>(i));
         out[i] = ReadNumber(j[static_cast<std::size_t>(i)], ctx);
