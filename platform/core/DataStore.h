@@ -31,17 +31,7 @@
 
 namespace engine {
 
-class Asset;
-class Component;
-class DataStore;
-class Object;
 class Scene;
-class World;
-struct TypeInfo;
-
-namespace internal {
-class JsonView;
-}
 
 class DataStore {
   public:
