@@ -1,18 +1,32 @@
 #include "ai/AiTypes.h"
 
+#include "ai/ActionPatrolDone.h"
+#include "ai/ActiveStateDecision.h"
 #include "ai/AiAction.h"
+#include "ai/AnimController.h"
+#include "ai/AttackAction.h"
+#include "ai/ChaseAction.h"
+#include "ai/ChaseLevel3.h"
 #include "ai/Decision.h"
+#include "ai/DoorAction.h"
 #include "ai/EnemyStats.h"
-#include "ai/GestorIA.h"
-#include "ai/GestorPatrulla.h"
+#include "ai/InvesAction.h"
+#include "ai/LookChase.h"
 #include "ai/LookDecision.h"
+#include "ai/PatrolAction.h"
+#include "ai/PatrolWriter.h"
+#include "ai/PointAction.h"
+#include "ai/PoseAction.h"
 #include "ai/State.h"
 #include "ai/StateController.h"
+#include "ai/StuckDecision.h"
 #include "ai/Transition.h"
+#include "ai/WaitDecision.h"
 #include "ai/WayPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "threats/JumpScare.h"
 
 namespace umbravox {
 
@@ -46,6 +60,37 @@ void RegisterStateMachineAssets() {
         .Field("myLayerMask", &LookDecision::myLayerMask)
         .Field("seeFoot", &LookDecision::seeFoot)
         .Field("seeHead", &LookDecision::seeHead);
+    engine::DeclareAsset<LookChase>("LookChase")
+        .Base<Decision>()
+        .Field("myLayerMask", &LookChase::myLayerMask)
+        .Field("isInFov", &LookChase::isInFov)
+        .Field("playerSee", &LookChase::playerSee)
+        .Field("canSee", &LookChase::canSee)
+        .Field("namehit", &LookChase::namehit);
+    engine::DeclareAsset<ActionPatrolDone>("ActionPatrolDone")
+        .Base<Decision>()
+        .Field("destPoint", &ActionPatrolDone::destPoint);
+    engine::DeclareAsset<ActiveStateDecision>("ActiveStateDecision").Base<Decision>();
+    engine::DeclareAsset<StuckDecision>("StuckDecision").Base<Decision>();
+    engine::DeclareAsset<WaitDecision>("WaitDecision").Base<Decision>();
+
+    engine::DeclareAsset<AttackAction>("AttackAction").Base<AiAction>();
+    engine::DeclareAsset<ChaseAction>("ChaseAction").Base<AiAction>();
+    engine::DeclareAsset<ChaseLevel3>("ChaseLevel3").Base<AiAction>();
+    engine::DeclareAsset<DoorAction>("DoorAction")
+        .Base<AiAction>()
+        .Field("myLayerMask", &DoorAction::myLayerMask);
+    engine::DeclareAsset<InvesAction>("InvesAction").Base<AiAction>();
+    engine::DeclareAsset<PatrolAction>("PatrolAction")
+        .Base<AiAction>()
+        .Field("destPoint", &PatrolAction::destPoint);
+    engine::DeclareAsset<PatrolWriter>("PatrolWriter")
+        .Base<AiAction>()
+        .Field("destPoint", &PatrolWriter::destPoint);
+    engine::DeclareAsset<PointAction>("PointAction").Base<AiAction>();
+    engine::DeclareAsset<PoseAction>("PoseAction")
+        .Base<AiAction>()
+        .Field("nextAnima", &PoseAction::nextAnima);
 }
 
 void RegisterStateController() {
@@ -93,7 +138,9 @@ void RegisterStateController() {
         .Field("aiActive", &SC::aiActive)
         .Field("hasFiredOne", &SC::hasFiredOne)
         .Field("playerDetected", &SC::playerDetected)
+        .Field("mJump", &SC::mJump)
         .Field("mAnim", &SC::mAnim)
+        .Field("animCtrl", &SC::animCtrl)
         .Field("angularSpeed", &SC::angularSpeed)
         .Field("realTimeStun", &SC::realTimeStun)
         .Field("imBoss", &SC::imBoss)
@@ -137,27 +184,6 @@ void RegisterStateController() {
 void RegisterAiTypes() {
     RegisterStateMachineAssets();
     RegisterStateController();
-    engine::DeclareComponent<GestorIA>("GestorIA")
-        .Field("mePuedoEsconde", &GestorIA::mePuedoEsconde)
-        .Field("playerCaught", &GestorIA::playerCaught)
-        .Field("finalFight", &GestorIA::finalFight)
-        .Field("BossVivo", &GestorIA::BossVivo)
-        .Op("StartParty", &GestorIA::StartParty)
-        .Op("HideBoss", &GestorIA::HideBoss)
-        .Op("ChangeChase", &GestorIA::ChangeChase)
-        .Op("CheckPlayerDock", &GestorIA::CheckPlayerDock)
-        .Op("CheckPlayerDockRavaza", &GestorIA::CheckPlayerDockRavaza)
-        .Op("DockFactory", &GestorIA::DockFactory)
-        .Op("CyborgCiego", &GestorIA::CyborgCiego)
-        .Op("EnCinematico", &GestorIA::EnCinematico)
-        .Op("Alive", &GestorIA::Alive)
-        .Op("PierdePlayer", &GestorIA::PierdePlayer)
-        .Op("ReanudaPlayer", &GestorIA::ReanudaPlayer);
-    engine::DeclareComponent<GestorPatrulla>("GestorPatrulla")
-        .Field("patrolDuration", &GestorPatrulla::patrolDuration)
-        .Field("waitDuration", &GestorPatrulla::waitDuration)
-        .Field("canCountdown", &GestorPatrulla::canCountdown)
-        .Op("MyStart", &GestorPatrulla::MyStart);
 }
 
 }  // namespace umbravox

@@ -22,6 +22,10 @@ class LookDecision : public Decision {
     bool seeHead = false;  // = false // shared: the head ray did
 
     [[nodiscard]] bool Decide(StateController& controller) override;
+
+  private:
+    // Heads for the player, plays the enemy's sighting cry and marks him detected at his feet.
+    static void RecordSighting(StateController& controller);
 };
 
 }  // namespace umbravox

@@ -114,6 +114,9 @@ class StateController : public engine::Component {
     // entry effects, timer kept). Otherwise the state changes, the entry effects of the named state run and
     // `stateTimeElapsed` is reset.
     void TransitionToState(State* nextState);
+    // The state changes without entry effects or timer reset (recovery, restoring a held state); still
+    // reported to the listeners. Empty or the current state: nothing.
+    void SetStateWithoutEntry(State* state);
     // Adds the last frame's duration to `stateTimeElapsed`; whether it now reaches `duration` (s).
     [[nodiscard]] bool CheckIfCountDownElapsed(float duration);
     void NoUpdate();  // the AI tick
@@ -164,6 +167,7 @@ class StateController : public engine::Component {
     [[nodiscard]] engine::Object* WayPointAt(int index) const;  // null (logged) outside the list
     [[nodiscard]] float WalkSpeed() const;                      // `enemyStats.walkSpeed`, 2 without stats
     [[nodiscard]] float RunSpeed() const;                       // `enemyStats.runSpeed`, 4 without stats
+    void PlaceAgent(const engine::Vec3& position);  // a warp on the mesh; else the object is moved there
 
     // [SECTION] State listeners
     // Told of every state change: the enemy, the old state (may be null) and the new one.
@@ -181,6 +185,8 @@ class StateController : public engine::Component {
     void PoseOrPiano();  // the idle animation: the piano for a worker at it, else standing
     void HaltAgent();    // stopped, speed 0, velocity zero (when enabled)
     void ForgetSightings();
+    void ShowKnockOutTime(int seconds);  // the game manager's countdown; its failure is only logged
+    void GetUp();  // the end of a stun or knock-out: flags reset, at the waist, standing in the pose state
     engine::Sequence DoorSequence();
     engine::Sequence StunSequence();
     engine::Sequence ReviveSequence();

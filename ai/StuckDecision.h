@@ -1,0 +1,19 @@
+#pragma once
+// Recovery of an enemy that stopped moving: after 4 s standing with no path pending it is sent to its pose
+// state and given the next waypoint in list order.
+//
+// - The timer is the controller's state timer and only runs while the agent stands still.
+// - Never fires while a door opens, while stunned or knocked out, or for a worker at its piano.
+
+#include "ai/Decision.h"
+
+namespace umbravox {
+
+class StuckDecision : public Decision {
+  public:
+    static constexpr float kStuckTime = 4.f;  // s standing before the recovery
+
+    [[nodiscard]] bool Decide(StateController& controller) override;
+};
+
+}  // namespace umbravox
