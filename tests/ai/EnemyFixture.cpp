@@ -19,11 +19,16 @@ engine::Json Vec(const engine::Vec3& v) {
 }
 
 engine::Json Box(const std::string& name, const ArenaBox& box) {
+    engine::Json components = {{{"type", "BoxCollider"}, {"fields", {{"size", Vec(box.size)}}}}};
+    if (box.door) {
+        components.push_back({{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}});
+        components.push_back({{"type", "Animator"}, {"fields", {{"controller", "ai/DoorAnimator"}}}});
+    }
     return {{"name", name},
             {"position", Vec(box.center)},
             {"layer", box.layer},
             {"tag", box.tag},
-            {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", Vec(box.size)}}}}}}};
+            {"components", components}};
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ struct ArenaBox {
     engine::Vec3 size{1.f};
     int layer = 0;
     std::string tag = "Untagged";
+    bool door = false;  // a moving door: kinematic body (not in the mesh) and an animator with "Open"
 };
 
 struct Arena {
