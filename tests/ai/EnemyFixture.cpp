@@ -45,7 +45,7 @@ const char* KindName(EnemyKind kind) {
     return "?";
 }
 
-void EnemyTest::Load(const Arena& arena) {
+void EnemyTest::Load(const Arena& arena, bool keepStartUp) {
     using engine::Json;
     tw->GetSystem<engine::NavigationSystem>()->SetCacheDirectory({});
     tw.ExpectError("OrvPlayer.StartPlacement");  // no core to give a start point: the player stays put
@@ -79,7 +79,7 @@ void EnemyTest::Load(const Arena& arena) {
                            {"position", Vec(arena.wayPoints[i])},
                            {"components", {{{"type", "WayPoint"}, {"fields", {{"waitTime", 2.0 + i}}}}}}});
     }
-    objects.push_back({{"name", "Piano"}, {"id", "piano"}, {"position", Vec(arena.enemy)}});
+    objects.push_back({{"name", "Piano"}, {"id", "piano"}, {"position", Vec(arena.piano)}});
     const bool boss = arena.kind == EnemyKind::Boss;
     Json controller = {{"ghostStat", "ai/Stats"},
                        {"easyStat", "ai/Stats"},
@@ -125,7 +125,7 @@ void EnemyTest::Load(const Arena& arena) {
     tw.LoadSceneText(Json({{"objects", objects}}).dump());
     tw.StepSeconds(0.3f);  // the game manager has registered; the enemy's start-up has run
     enemy_ = tw->Find("Enemy")->GetComponent<StateController>();
-    enemy_->CancelInvoke("WaitAgentWarp");  // tests place it by hand
+    if (!keepStartUp) enemy_->CancelInvoke("WaitAgentWarp");  // tests place it by hand
     OrvPlayer& player = *OrvPlayer::instance;
     Director().posPlayerCintura = player.Pies;
     Director().posPlayerHead = player.Eyes;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "ai/GestorIA.h"
+#include "ai/AiAction.h"
+#include "ai/Decision.h"
 #include "ai/State.h"
 #include "ai/StateController.h"
 #include "platform/core/DataStore.h"
@@ -49,13 +51,16 @@ struct Arena {
     engine::Vec3 enemy{0.f, 0.f, 0.f};  // faces +z
     engine::Vec3 player{0.f, 0.f, 8.f};
     std::vector<engine::Vec3> wayPoints{{0.f, 0.f, 0.f}, {6.f, 0.f, 0.f}, {-6.f, 0.f, 6.f}};
+    engine::Vec3 piano{-3.f, 0.f, -3.f};  // the start point (`puntoCinema`)
     std::vector<ArenaBox> boxes;
     int difficulty = 2;
 };
 
 class EnemyTest : public ::testing::Test {
   protected:
-    void Load(const Arena& arena = {});
+    // Loads the arena and steps 0.3 s (the game manager registers). The enemy's pending set-up is cancelled
+    // unless `keepStartUp`.
+    void Load(const Arena& arena = {}, bool keepStartUp = false);
     // Puts the enemy on its home waypoint, stats by difficulty, running in `state` (no entry effects).
     void Place(State* state);
 
