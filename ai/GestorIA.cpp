@@ -305,6 +305,9 @@ void GestorIA::DespuesDePosCapi() {
         guard->golpeando = guard->atacando = false;
         guard->TransitionToState(guard->StInvest.TryGet());
         if (engine::Object* home = guard->WayPointAt(0)) guard->pointInvest = home->Position();
+        // A guard whose pose ran out during the 3 s went on patrolling and took a new waypoint: aim it at
+        // its piano again, or it walks its rounds in the investigation state and never sits down.
+        guard->CalculatePath(guard->puntoCinema->Position());
         guard->FinPoseMuevete();
     }
 }
