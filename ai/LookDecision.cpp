@@ -74,6 +74,11 @@ bool LookDecision::Decide(StateController& controller) {
     return false;
 }
 
+void LookDecision::OnLoaded() {
+    if (layerPlayer < 0 || layerPlayer >= engine::kPhysicsLayerCount)
+        throw engine::AssetProblem("/layerPlayer", "must be a layer from 0 to 31");
+}
+
 void LookDecision::RecordSighting(StateController& controller) {
     if (controller.imWorker) controller.animCtrl->enPiano = false;
     GestorIA& director = *GestorIA::Instance;

@@ -22,6 +22,7 @@ class LookDecision : public Decision {
     bool seeHead = false;  // = false // shared: the head ray did
 
     [[nodiscard]] bool Decide(StateController& controller) override;
+    void OnLoaded() override;  // refuses a player layer outside 0..31
 
   private:
     // Heads for the player, plays the enemy's sighting cry and marks him detected at his feet.

@@ -23,7 +23,8 @@ TEST_F(AiAssets, ABadAssetIsRefusedNamingItsFileAndField) {
         const char* pointer;
     };
     for (const Case& c : {Case{"ai/BadStats", "EnemyStats", "/fields/walkSpeed"},
-                          Case{"ai/BadState", "State", "/fields/transitions/0/decision"}}) {
+                          Case{"ai/BadState", "State", "/fields/transitions/0/decision"},
+                          Case{"ai/BadLook", "LookDecision", "/fields/layerPlayer"}}) {
         SCOPED_TRACE(c.path);
         try {
             (void)tw.data().LoadAsset(c.path, *engine::Registry::Instance().Find(c.type));
