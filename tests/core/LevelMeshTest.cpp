@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/core/World.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "tests/core/CoreFixture.h"
@@ -31,7 +29,7 @@ const Reach kPoints[] = {
 TEST(LevelMeshTest, EveryEnemyDestinationIsReachableFromTheGirlsEntry) {
     testing::CoreWorld tw{{}, engine::testing::TestWorld::GameDataDir()};
     auto& nav = *tw->GetSystem<engine::NavigationSystem>();
-    nav.SetCacheDirectory(std::filesystem::temp_directory_path() / "uvx-level-mesh");
+    nav.SetCacheDirectory({});  // no cache: the mesh is built from the data as it is now
     tw.data().LoadScene("Level1");
     tw.data().LoadScene("Level2");
     nav.Rebuild();
