@@ -35,7 +35,8 @@ void EnemiesTest::Load() {
     const std::string scene = R"({"objects": [
       {"name": "Floor", "position": [0, -0.1, 0],
        "components": [{"type": "BoxCollider", "fields": {"size": [60, 0.2, 60]}}]},
-      {"name": "Manager", "components": [{"type": "GameGestor"}]},
+      {"name": "Manager", "components": [{"type": "GameGestor"}, {"type": "GestorPatrulla"}]},
+      {"name": "Sound", "components": [{"type": "SoundManager"}]},
       {"template": "player/CameraRig", "name": "CameraRig", "position": [0, 1.6, -8],
        "set": {"CamController": {"player": "/Player", "eyesPosition": "/Player/Eyes"}}},
       {"name": "Player", "layer": "Player", "position": [0, 0.95, -8],
