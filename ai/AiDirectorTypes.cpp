@@ -5,6 +5,7 @@
 #include "ai/GestorPatrulla.h"
 #include "ai/Ravaza.h"
 #include "ai/StateController.h"
+#include "ai/VisibleLord.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -91,6 +92,10 @@ void DeclareDecoy() {
         .Op("Asentado", &Ravaza::Asentado);
 }
 
+void DeclareOutOfSightPull() {
+    engine::DeclareComponent<VisibleLord>("VisibleLord").Field("buscoPlayer", &VisibleLord::buscoPlayer);
+}
+
 void DeclareAnimController() {
     using A = AnimController;
     engine::DeclareComponent<A>("AnimController")
@@ -146,6 +151,7 @@ void RegisterAiDirectorTypes() {
     DeclareDirector();
     DeclareSchedule();
     DeclareDecoy();
+    DeclareOutOfSightPull();
     DeclareAnimController();
 }
 

@@ -2,8 +2,8 @@
 
 namespace umbravox {
 
-// Declares the AI director, the guards' schedule, the decoy and the enemies' animation facade to the
-// registry (idempotent). Called after RegisterAiTypes.
+// Declares the AI director, the guards' schedule, the decoy, the girl's out-of-sight pull and the enemies'
+// animation facade to the registry (idempotent). Called after RegisterAiTypes.
 void RegisterAiDirectorTypes();
 
 }  // namespace umbravox

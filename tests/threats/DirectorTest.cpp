@@ -10,9 +10,12 @@
 #include "ai/GestorPatrulla.h"
 #include "ai/State.h"
 #include "ai/StateController.h"
+#include "ai/VisibleLord.h"
+#include "core/GameGestor.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Object.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "tests/threats/EnemiesFixture.h"
 
@@ -123,6 +126,64 @@ INSTANTIATE_TEST_SUITE_P(
                       NoiseCase{"InTheFinalFight", 5.f,
                                 [](StateController&) { GestorIA::Instance->finalFight = true; }, false}),
     [](const ::testing::TestParamInfo<NoiseCase>& param) { return std::string(param.param.name); });
+
+// [SECTION] The out-of-sight pull
+
+struct PullCase {
+    const char* name;
+    int difficulty;
+    bool seenAgain;  // she comes back into view 10 s in
+    bool pulled;
+};
+
+class OutOfSight : public EnemiesTest, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(OutOfSight, APatrollingGirlOutOfViewFor20sWalksToThePlayerOnTheLowestDifficulty) {
+    const PullCase& c = GetParam();
+    Load();
+    GameGestor::Instance->dificil = c.difficulty;
+    Director().StartParty();
+    tw.StepSeconds(0.3f);
+    StateController& girl = Girl();
+    engine::Object& body = *tw->Find("Girl/Body");
+    ASSERT_TRUE(body.GetComponent<engine::Renderer>()->isVisible()) << "down the rig's view";
+    auto cameras = [&](bool on) {
+        for (const char* name : {"CameraRig/View", "CameraRig/PickupCamera"})
+            tw->Find(name)->GetComponent<engine::Camera>()->SetEnabled(on);
+    };
+    // She comes into the player's hearing, patrolling, in front of the rig.
+    auto patrolNearby = [&] {
+        girl.agent->Warp({0.f, 0.f, 0.f});
+        girl.agent->SetDestination({0.f, 0.f, 16.f});  // on her way to her second point
+        girl.TransitionToState(girl.StPatrol.TryGet());
+    };
+
+    cameras(false);  // nobody sees her now
+    tw.StepSeconds(0.1f);
+    EXPECT_TRUE(body.GetComponent<VisibleLord>()->buscoPlayer);
+    tw.StepSeconds(10.f);
+    if (c.seenAgain) {
+        patrolNearby();
+        cameras(true);
+    }
+    tw.StepSeconds(9.7f);
+    patrolNearby();
+    EXPECT_NE(StateName(girl), "ai/BossInvestState");
+    tw.StepSeconds(0.4f);
+    EXPECT_EQ(StateName(girl) == "ai/BossInvestState", c.pulled);
+    if (c.pulled) {
+        EXPECT_EQ(girl.pointInvest, tw->Find("Player")->Position());
+    }
+    EXPECT_FALSE(body.GetComponent<VisibleLord>()->buscoPlayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Director, OutOfSight,
+                         ::testing::Values(PullCase{"LowestDifficulty", 0, false, true},
+                                           PullCase{"SeenAgainMeanwhile", 0, true, false},
+                                           PullCase{"NormalDifficulty", 2, false, false}),
+                         [](const ::testing::TestParamInfo<PullCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // [SECTION] The guards' rounds
 
