@@ -49,18 +49,17 @@ void JumpScare::StartPull(bool special) {
 }
 
 void JumpScare::Jumpscare1() {
-    PreJump();
-    FastenCamera(*boneCamera);
-    StartPull(false);
-    PlayerLinks& links = Links(world());
-    links.StopSound("iseeyou");
-    links.SoundSonido(initJumpScare);
+    TakeCamera(*boneCamera, false);
 }
 
 void JumpScare::JumpSpecial() {
+    TakeCamera(*boneCameraSpecial, true);
+}
+
+void JumpScare::TakeCamera(engine::Object& bone, bool special) {
     PreJump();
-    FastenCamera(*boneCameraSpecial);
-    StartPull(true);
+    FastenCamera(bone);
+    StartPull(special);
     PlayerLinks& links = Links(world());
     links.StopSound("iseeyou");
     links.SoundSonido(initJumpScare);

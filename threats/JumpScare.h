@@ -90,7 +90,8 @@ class JumpScare : public engine::Component {
     void OnEnable() override;
 
   private:
-    void PreJump();  // the common opening of every variant
+    void PreJump();                                       // the common opening of every variant
+    void TakeCamera(engine::Object& bone, bool special);  // the opening of the two that fasten the camera
     void FastenCamera(engine::Object& bone);
     void StartPull(bool special);
     engine::Sequence TeleportAnim(bool special);
