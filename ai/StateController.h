@@ -8,8 +8,8 @@
 // - The kind is three flags, not subclasses: a fresh controller is boss kind (`imBoss`); workers and the
 //   cyborg clear it in the scene.
 // - Tick (NoUpdate): a repeating timed call every 0.01 s from 1 s after start, so at most once per frame and
-//   frozen at time scale 0. It starts a pending capture, then runs the current state's actions and
-//   transitions while `aiActive`.
+//   frozen at time scale 0. It starts a pending capture (a range reached while another enemy captures is
+//   dropped), then runs the current state's actions and transitions while `aiActive`.
 // - TransitionToState is the one place the state changes (see the rule beside it); every change is reported
 //   to the state listeners (the program's transcript).
 // - After each frame (OnLateUpdate): wall avoidance during the capture lunge, the inactive enemy held in
@@ -104,10 +104,10 @@ class StateController : public engine::Component {
     bool imCyborg = false;                      // = false // cyborg kind
     int LayerWalls = 0;                         // scene // layer bits the wall ray ignores
     float speedAboidWall = 200.f;               // = 200 degrees/s // turn away from a wall in the lunge
-    bool useSpecialSkin = false;                // = false // the boss wears the special skin (skin manager)
-    bool cyborgIniciado = false;                // = false // SetupCyborg has run
-    engine::AssetRef<LookDecision> mLookDeci;   // scene // sight asset whose memory the boss clears
-    bool havePath = false;                      // = false // gave up the chase: blind for 5 s
+    bool useSpecialSkin = false;  // = false // the boss wears the special skin; set by the skin chooser
+    bool cyborgIniciado = false;  // = false // SetupCyborg has run
+    engine::AssetRef<LookDecision> mLookDeci;  // scene // sight asset whose memory the boss clears
+    bool havePath = false;                     // = false // gave up the chase: blind for 5 s
 
     // [SECTION] The state machine
     // The transition rule: a target that is empty, `remainState` or already current changes nothing (no

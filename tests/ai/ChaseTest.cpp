@@ -93,5 +93,16 @@ TEST_F(Chase, InAttackRangeTheEnemyMarksTheCaptureWhateverTheHeight) {
     EXPECT_TRUE(Enemy().atacando);
 }
 
+TEST_F(Chase, ACaptureRequestWhileAnotherCaptureRunsChangesNothing) {
+    Load();
+    Place(&St("Chase"));
+    Director().playerCaught = true;  // another enemy has him
+    Enemy().DaleKill();
+    EXPECT_FALSE(Enemy().golpeando);
+    EXPECT_TRUE(Enemy().aiActive);
+    EXPECT_EQ(Player().layer(), 10) << "his body is not hidden a second time";
+    EXPECT_EQ(PendingTrigger(), "");
+}
+
 }  // namespace
 }  // namespace umbravox::testing
