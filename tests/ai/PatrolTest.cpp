@@ -8,7 +8,10 @@
 #include "ai/ActionPatrolDone.h"
 #include "ai/PatrolPoints.h"
 #include "ai/PatrolWriter.h"
+#include "ai/PoseAction.h"
 #include "ai/State.h"
+#include "ai/WayPoint.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -123,6 +126,36 @@ TEST_F(Patrol, AnIndexBeyondTheEnemysListIsLoggedAndSkipped) {
     EXPECT_TRUE(tw.log().Contains("has no waypoint 9"));
     EXPECT_GE(Enemy().nextWayPoint, 0);
     EXPECT_LT(Enemy().nextWayPoint, 3) << "moved on within the list";
+}
+
+TEST_F(Patrol, ACustomWaypointPlaysItsPoseAndTheNextCustomOneWithoutANameRepeatsIt) {
+    auto& pose = Asset<PoseAction>("ai/Pose");
+    St("Pose").actions = {&pose};
+    tw.StepSeconds(4.f);  // past the first 5 s of play
+    Place(&St("Pose"));
+    auto custom = [&](int i, const char* anima) {
+        auto* point = Enemy().WayPointBase[static_cast<std::size_t>(i)]->GetComponent<umbravox::WayPoint>();
+        point->custom = true;
+        point->animaPose = anima;
+        Enemy().WayPointBase[static_cast<std::size_t>(i)]->SetRotation(engine::math::Euler({0.f, 90.f, 0.f}));
+    };
+    custom(0, "Stretch");
+    custom(1, "");
+    Agent().ResetPath();  // standing at waypoint 0
+
+    Enemy().nextWayPoint = 0;
+    tw.Step();
+    EXPECT_TRUE(Anim().IsInState("Stretch"));
+    EXPECT_EQ(pose.nextAnima, "Stretch");
+    EXPECT_NEAR(
+        std::abs(engine::math::SignedAngle180(engine::math::EulerAngles(Enemy().object().Rotation()).y)),
+        90.f, 1.f)
+        << "after the first 5 s of play the turn snaps";
+
+    Anim().Play("POSE");
+    Enemy().nextWayPoint = 1;  // a custom waypoint with no pose of its own
+    tw.Step();
+    EXPECT_TRUE(Anim().IsInState("Stretch")) << "the shared last pose";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/LookChase.h"
 #include "ai/LookDecision.h"
 #include "core/OrvPlayer.h"
 #include "platform/core/Object.h"
@@ -151,6 +152,21 @@ TEST_F(SightMemory, TheCloseLookIsSkippedWhileDetectedOrGivingUp) {
     EXPECT_FALSE(look().Decide(Enemy())) << "blind";
     Enemy().SetStats();
     EXPECT_TRUE(look().Decide(Enemy()));
+}
+
+TEST_F(SightMemory, TheChaseSightHoldsUntilTheEnemyReachesItsLastAimUnseen) {
+    auto& chase = Asset<LookChase>("ai/ChaseLook");
+    MovePlayer({0.f, 0.f, 6.f});
+    EXPECT_TRUE(chase.Decide(Enemy()));
+    EXPECT_TRUE(chase.canSee);
+    EXPECT_LT(engine::math::HorizontalDistance(Agent().destination(), {0.f, 0.f, 6.f}), 0.1f)
+        << "aimed at his feet";
+
+    MovePlayer({0.f, 0.f, -6.f});  // behind: out of view, the ray is not cast
+    EXPECT_TRUE(chase.Decide(Enemy())) << "still heading for where he was";
+    Enemy().PlaceAgent({0.f, 0.f, 5.5f});  // arrived within 0.8 of that point, facing on
+    EXPECT_FALSE(chase.Decide(Enemy()));
+    EXPECT_FALSE(chase.playerSee);
 }
 
 }  // namespace
