@@ -17,6 +17,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "player/ControlPlayer.h"
 #include "tests/threats/EnemiesFixture.h"
 
 namespace umbravox {
@@ -240,6 +241,38 @@ TEST(GestorPatrullaTest, TheCountdownReadsWholeMinutesAndSecondsAndNeverNegative
                           Case{600.f, "10:00"}, Case{0.f, "00:00"}, Case{-0.01f, "00:00"}}) {
         EXPECT_EQ(GestorPatrulla::FormatCountdown(c.seconds), c.text) << c.seconds;
     }
+}
+
+// [SECTION] Hiding and the decoy
+
+TEST_F(EnemiesTest, TheDecoyStandsInForAHidingPlayerUntilAnEnemyPullsHimOut) {
+    Load();
+    engine::Object& player = *tw->Find("Player");
+    engine::Object& decoy = *tw->Find("Decoy");
+    auto& controller = *player.GetComponent<ControlPlayer>();
+    ASSERT_EQ(Director().posPlayerCintura.TryGet(), tw->Find("Player/Pies"));
+
+    // Going into hiding: the decoy appears where he stood and takes the enemies' aim.
+    Director().CheckPlayerDockRavaza();
+    EXPECT_TRUE(decoy.GetComponent<engine::Renderer>()->enabled());
+    EXPECT_TRUE(engine::math::Approximately(decoy.Position(), player.Position(), 1.f));
+    EXPECT_EQ(Director().posPlayerCintura.TryGet(), tw->Find("Decoy/Cintura"));
+    EXPECT_EQ(Director().posPlayerHead.TryGet(), tw->Find("Decoy/Head"));
+    tw.StepSeconds(1.1f);  // it settles and stands still
+    EXPECT_FALSE(decoy.GetComponent<engine::NavMeshAgent>()->enabled());
+    EXPECT_EQ(controller.previousWorldPosition, decoy.Position());
+
+    // A player who is not docked is not pulled out.
+    Director().CheckPlayerDock();
+    EXPECT_EQ(Links().Count("Levantate"), 0);
+
+    // Docked and reached: the decoy goes, the aim is the player's again and he is taken out of hiding.
+    controller.playerDocked = true;
+    Director().CheckPlayerDock();
+    EXPECT_FALSE(decoy.GetComponent<engine::Renderer>()->enabled());
+    EXPECT_EQ(Director().posPlayerCintura.TryGet(), tw->Find("Player/Pies"));
+    EXPECT_EQ(Director().posPlayerHead.TryGet(), tw->Find("Player/Eyes"));
+    EXPECT_EQ(Links().Count("Levantate"), 1);
 }
 
 // [SECTION] Holds

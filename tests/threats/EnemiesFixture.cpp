@@ -40,15 +40,22 @@ void EnemiesTest::Load() {
       {"template": "player/CameraRig", "name": "CameraRig", "position": [0, 1.6, -8],
        "set": {"CamController": {"player": "/Player", "eyesPosition": "/Player/Eyes"}}},
       {"name": "Player", "layer": "Player", "position": [0, 0.95, -8],
-       "components": [{"type": "OrvPlayer", "enabled": false, "fields": {"Eyes": "/Player/Eyes", "Pies": "/Player/Pies"}}],
+       "components": [{"type": "CharacterController"},
+                      {"type": "ControlPlayer", "enabled": false},
+                      {"type": "OrvPlayer", "enabled": false, "fields": {"Eyes": "/Player/Eyes", "Pies": "/Player/Pies"}}],
        "children": [{"name": "Eyes", "position": [0, 0.6, 0]}, {"name": "Pies", "position": [0, -0.7, 0]}]},
+      {"name": "Decoy", "layer": "PlayerHidden", "position": [5, 0, -5],
+       "components": [{"type": "Renderer", "enabled": false}, {"type": "NavMeshAgent", "enabled": false},
+                      {"type": "Ravaza", "fields": {"mRenderer": "/Decoy", "posCintura": "/Decoy/Cintura",
+                                                    "posHead": "/Decoy/Head", "mAgent": "/Decoy"}}],
+       "children": [{"name": "Cintura", "position": [0, 0.25, 0]}, {"name": "Head", "position": [0, 1.55, 0]}]},
       {"name": "Points", "children": [)" +
                               Point("Girl0", "[0, 0, 20]") + "," + Point("Girl1", "[0, 0, 16]") + "," +
                               Point("Captain0", "[-3, 0, 0]") + "," + Point("Captain1", "[-3, 0, 4]") + "," +
                               Point("Vice0", "[3, 0, 0]") + "," + Point("Vice1", "[3, 0, 4]") + R"(]},
       {"name": "AIDirector", "components": [{"type": "GestorIA", "fields": {
          "wayPointList": ["/Points/Girl0", "/Points/Girl1"], "bossController": "/Girl",
-         "capiController": "/Captain", "viceController": "/Vice",
+         "capiController": "/Captain", "viceController": "/Vice", "falsoPlayer": "/Decoy",
          "mallas": ["/Girl/Body"], "cuello": "/Girl/Neck"}}]},
       )" + Enemy("Girl", "enemies/Girl", "[10, 0, 10]", "") +
                               "," + captain + "," + Enemy("Vice", "enemies/Guard", "[3, 0, 0]", "") + "]}";

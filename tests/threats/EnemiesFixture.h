@@ -1,8 +1,9 @@
 #pragma once
 // The first wagon's enemies as the game makes them, on a bare floor: the girl and the two guards from their
 // templates (data/templates/enemies), their director, the camera rig from its template, a player singleton
-// with its feet and eyes, the game manager with the guards' schedule and the sound manager. The player links
-// record what the capture asks of the rest of the game, with the time.
+// with its feet and eyes (its controller only read for docking), the decoy, the game manager with the guards'
+// schedule and the sound manager. The player links record what the capture asks of the rest of the game, with
+// the time.
 //
 // - The enemies run their own start-up (set-up 0.45 s after start); the director is the real one. The
 //   player singleton only registers (it is not placed: there is no core).
