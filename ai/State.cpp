@@ -8,6 +8,10 @@
 
 namespace umbravox {
 
+std::string State::NameOf(const State* state) {
+    return state != nullptr ? state->Path() : "none";
+}
+
 void State::UpdateState(StateController& controller) {
     DoActions(controller);
     CheckTransitions(controller);

@@ -7,6 +7,7 @@
 //   The loop walks this state's transitions even when an action or transition has changed the state.
 // - An action, decision or transition left empty in the data is refused at load, naming the field.
 
+#include <string>
 #include <vector>
 
 #include "ai/Transition.h"
@@ -23,6 +24,9 @@ class State : public engine::Asset {
     std::vector<engine::AssetRef<AiAction>> actions;       // run in order
     std::vector<Transition> transitions;                   // checked in order
     engine::Color sceneGizmoColor{0.5f, 0.5f, 0.5f, 1.f};  // = (0.5, 0.5, 0.5, 1) // editor tint only
+
+    // How logs and the transcript name a state: its asset path, "none" for no state.
+    [[nodiscard]] static std::string NameOf(const State* state);
 
     void UpdateState(StateController& controller);
     void DoActions(StateController& controller);

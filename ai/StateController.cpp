@@ -64,6 +64,9 @@ void StateController::SetStateWithoutEntry(State* state) {
     if (state == nullptr || state == currentState.TryGet()) return;
     const State* from = currentState.TryGet();
     currentState = state;
+    if (canDebug)
+        engine::Log::Info("StateController: " + object().name() + " " + State::NameOf(from) + " -> " +
+                          state->Path());
     for (const auto& [id, listener] : Listeners())
         listener(*this, from, state);
 }

@@ -23,12 +23,11 @@ SessionWatchers::SessionWatchers(engine::World& world, Transcript& transcript)
     timeScale_ =
         world_.OnTimeScaleChanged([this](float v) { transcript_.Emit("timescale", engine::FormatFloat(v)); });
     hookId_ = world_.AddHook(engine::Phase::FrameEnd, [this] { EndOfFrame(); });
-    stateListener_ =
-        StateController::AddStateListener([this](StateController& enemy, const State* from, const State* to) {
-            if (&enemy.world() != &world_) return;  // controllers of other worlds in this process
-            transcript_.Emit("state", enemy.object().Path() + " " +
-                                          (from != nullptr ? from->Path() : "none") + " -> " + to->Path());
-        });
+    stateListener_ = StateController::AddStateListener([this](StateController& enemy, const State* from,
+                                                              const State* to) {
+        if (&enemy.world() != &world_) return;  // controllers of other worlds in this process
+        transcript_.Emit("state", enemy.object().Path() + " " + State::NameOf(from) + " -> " + to->Path());
+    });
     if (auto* audio = world_.GetSystem<engine::AudioSystem>()) {
         audioListener_ = audio->OnCall([this](const engine::AudioCall& call) {
             std::string text = engine::ToString(call);

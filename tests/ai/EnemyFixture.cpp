@@ -131,7 +131,7 @@ void EnemyTest::Load(const Arena& arena, bool keepStartUp) {
     Director().posPlayerHead = player.Eyes;
     listener_ =
         StateController::AddStateListener([this](StateController&, const State* from, const State* to) {
-            changes.push_back((from != nullptr ? from->Path() : "none") + " -> " + to->Path());
+            changes.push_back(State::NameOf(from) + " -> " + to->Path());
         });
 }
 
