@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ai/AnimController.h"
+#include "ai/EnemyStats.h"
 #include "ai/GestorPatrulla.h"
 #include "ai/State.h"
 #include "ai/StateController.h"
@@ -241,6 +242,31 @@ TEST(GestorPatrullaTest, TheCountdownReadsWholeMinutesAndSecondsAndNeverNegative
                           Case{600.f, "10:00"}, Case{0.f, "00:00"}, Case{-0.01f, "00:00"}}) {
         EXPECT_EQ(GestorPatrulla::FormatCountdown(c.seconds), c.text) << c.seconds;
     }
+}
+
+// [SECTION] The robot and the light
+
+TEST_F(EnemiesTest, TheRobotSeesAndHomesInOnlyWhileTheLightIsOn) {
+    Load();
+    StateController& robot = Captain();
+    Director().cyBorgController = &robot;
+    const int range = robot.enemyStats->lookRange;
+    ASSERT_GT(range, 0);
+
+    Director().CyborgCiego(false);
+    EXPECT_EQ(robot.lookRange, range);
+    tw.StepSeconds(1.1f);  // the first homing call
+    EXPECT_EQ(robot.agent->destination(), tw->Find("Player")->Position());
+
+    Director().CyborgCiego(true);
+    EXPECT_EQ(robot.lookRange, 0);
+    robot.agent->SetDestination({-3.f, 0.f, 4.f});
+    tw.StepSeconds(2.f);  // no more homing
+    EXPECT_TRUE(engine::math::Approximately(robot.agent->destination(), {-3.f, 0.f, 4.f}, 0.1f));
+
+    Director().finalFight = true;
+    Director().CyborgCiego(false);
+    EXPECT_EQ(robot.lookRange, 0);
 }
 
 // [SECTION] Hiding and the decoy
