@@ -10,7 +10,9 @@ namespace umbravox {
 
 bool StuckDecision::Decide(StateController& controller) {
     engine::NavMeshAgent& agent = *controller.agent;
-    if (agent.velocity() != engine::Vec3(0.f) || agent.pathPending()) return false;
+    // Standing means no measurable movement: braking leaves no exact zero to wait for.
+    if (!engine::math::Approximately(agent.velocity(), engine::Vec3(0.f), kStillSpeed) || agent.pathPending())
+        return false;
     if (!controller.CheckIfCountDownElapsed(kStuckTime)) return false;
     if (controller.isOpening || controller.hasFiredOne || controller.WorkerAtPiano()) return false;
     controller.TransitionToState(controller.StPose.TryGet());

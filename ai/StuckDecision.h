@@ -11,7 +11,8 @@ namespace umbravox {
 
 class StuckDecision : public Decision {
   public:
-    static constexpr float kStuckTime = 4.f;  // s standing before the recovery
+    static constexpr float kStuckTime = 4.f;     // s standing before the recovery
+    static constexpr float kStillSpeed = 1e-3f;  // m/s: slower than this is standing
 
     [[nodiscard]] bool Decide(StateController& controller) override;
 };
