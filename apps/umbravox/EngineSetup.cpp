@@ -1,5 +1,6 @@
 #include "apps/umbravox/EngineSetup.h"
 
+#include "ai/AiDirectorTypes.h"
 #include "ai/AiTypes.h"
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
@@ -19,6 +20,7 @@
 #include "player/PlayerTypes.h"
 #include "services/ServicesTypes.h"
 #include "settings/SettingsTypes.h"
+#include "threats/ThreatTypes.h"
 #include "ui/UiTypes.h"
 
 namespace umbravox::app {
@@ -44,6 +46,8 @@ void RegisterGameTypes() {
     RegisterInteractionTypes();
     RegisterUiTypes();
     RegisterAiTypes();
+    RegisterAiDirectorTypes();
+    RegisterThreatTypes();
     RegisterAudioTypes();
     RegisterSettingsTypes();
     RegisterServicesTypes();

@@ -1,5 +1,6 @@
 #include "tests/core/CoreFixture.h"
 
+#include "ai/AiDirectorTypes.h"
 #include "ai/AiTypes.h"
 #include "core/CoreTypes.h"
 #include "interaction/InteractionTypes.h"
@@ -17,6 +18,7 @@
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
 #include "player/PlayerTypes.h"
+#include "threats/ThreatTypes.h"
 #include "tests/core/Doubles.h"
 #include "ui/UiTypes.h"
 
@@ -28,6 +30,8 @@ void DeclareGameTypes() {
         RegisterInteractionTypes();
         RegisterUiTypes();
         RegisterAiTypes();
+        RegisterAiDirectorTypes();
+        RegisterThreatTypes();
         RegisterCoreTypes();
     });
     DeclareDoubles();
