@@ -273,6 +273,8 @@ void GestorVagon::PressedSkip() {
             StopAndReleaseCinematic();
             widget::SetLayerEnabled(CVMEnu, true);
             widget::Show(cvGameOVer, true);
+            // The end window must say what happened; it is not left blank.
+            widget::SetText(textEnd, widget::Localize(world(), kShortEndingKey));
             PongoFade();
             break;
         case kLongEnding:

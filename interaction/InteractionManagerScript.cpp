@@ -401,7 +401,8 @@ void InteractionManagerScript::attemptActivation(engine::Object* target) {
     bool required =
         act->requiereObjetoInventario || (act->eventFireType == GenericEvent::eEventFireType::TOGGLE &&
                                           act->toggleOn && act->toggleOffRequiresInventory);
-    if (!required) {
+    // An activation that cannot take place must not eat the items it asks for.
+    if (!required || !act->CanFire()) {
         act->activate();
         return;
     }
@@ -724,6 +725,28 @@ void InteractionManagerScript::Levantate() {
     if (rig != nullptr && player != nullptr) {
         rig->object().SetParent(player);
         rig->object().SetParent(nullptr);
+    }
+}
+
+void InteractionManagerScript::LeaveDockAtOnce() {
+    if (ControlPlayer* ctrl = mCtrlPlayer.TryGet()) ctrl->LeaveDockAtOnce();
+    InteractableDockScript* dock = Dock();
+    currentDock = nullptr;
+    dockingInProgress = false;
+    currentDockActionType = DockState::IDLE;
+    busyDocking = false;
+    if (dock != nullptr) {
+        dock->unDock();
+        dock->finishUnDocking();
+    }
+    if (CamController* rig = CamController::instance.TryGet()) {
+        rig->docked = false;
+        rig->soloFollow = false;
+        if (engine::Component* camPickup = rig->camPickup.TryGet()) camPickup->SetEnabled(true);
+    }
+    if (TouchActions* touch = TouchPanel()) {
+        ShowTouchButton(touch->btnCrouch, true);
+        ShowTouchButton(touch->btnMenu, true);
     }
 }
 

@@ -120,6 +120,8 @@ class InteractionManagerScript : public engine::Component {
     void unhideAllUI();
     void DockForced(InteractableDockScript* dock);
     void Levantate();
+    // A new attempt: out of any dock at once, no glide back, the dock free and its release lists raised.
+    void LeaveDockAtOnce();
     [[nodiscard]] engine::Object* getCurrentDockForSaveGame() const { return currentDock.TryGet(); }
     void restoreCurrentDockFromSavedGame(engine::Object* dock);
     void RestrictPlayerLookFromCurrentView(engine::Vec2 /*angles*/) {}

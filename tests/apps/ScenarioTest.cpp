@@ -18,25 +18,35 @@ namespace fs = std::filesystem;
 
 struct Scenario {
     const char* script;              // under data/scripts/
+    const char* scene;               // where it starts; "" for where the game starts
     std::vector<const char*> story;  // transcript fragments, in the order they must appear
 };
+
+constexpr const char* kGameScene = "ASalaLoader";
 
 // Fragments name what a player would see or hear: the banner, labels, hints, sounds.
 const Scenario kScenarios[] = {
     {"demo.txt",
-     {"scene loaded Level1", "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
+     "",
+     {"scene loaded MainMenu", "scene loaded ASalaLoader", "scene loaded Level1",
+      "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
       "text HUD/InteractionTextLabel Bottle", "sound play 14PickHeavy2", "sound play boxHit",
       "text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel \"Fit a fuse\"",
       "sound play circuit at FuseBox", "sound play hide", "text HUD/Touch/UnDock/HintText \"Stand up\"",
       "run end"}},
     {"putback.txt",
+     kGameScene,
      {"text HUD/InteractionTextLabel Cup", "text HUD/InteractionTextLabel \"Put the cup back\"",
       "sound play Golpe", "run end"}},
     {"wallcheck.txt",
+     kGameScene,
      {"log.info no lanzar", "text Panel/pistasFondo/pistas \"Too close to the wall to throw it\"",
       "sound play boxHit", "run end"}},
-    {"stacking.txt", {"text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel Key", "run end"}},
+    {"stacking.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel Key", "run end"}},
     {"death.txt",
+     kGameScene,
      {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "music Playing",
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"", "run end"}},
 };
@@ -51,7 +61,7 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Play(const std::string& script) {
+    int Play(const std::string& script, const std::string& scene) {
         std::vector<std::string> args = {"run",
                                          "--data",
                                          UVX_SOURCE_DATA_DIR,
@@ -64,6 +74,7 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
                                          "--quiet",
                                          "--seed",
                                          "11"};
+        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
         testing::ProgramRun run = testing::RunProgram(args, (dir / "t.txt").string());
         errors = run.errors;
         transcript = run.transcript;
@@ -77,7 +88,7 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
 
 TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
     const Scenario& scenario = GetParam();
-    ASSERT_EQ(Play(scenario.script), 0) << errors << transcript;
+    ASSERT_EQ(Play(scenario.script, scenario.scene), 0) << errors << transcript;
 
     size_t at = 0;
     for (const char* fragment : scenario.story) {
