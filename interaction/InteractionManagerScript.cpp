@@ -479,15 +479,21 @@ void InteractionManagerScript::moveObjectToPlayersHand(engine::Object* target) {
 
 void InteractionManagerScript::tossObject(InteractablePickupScript* pickup) {
     engine::Object& thrown = pickup->object();
-    thrown.SetParent(nullptr);
-    SetCollidersTrigger(thrown, false);
-    SetKinematic(thrown, false);
     std::optional<engine::Ray> ray = ViewRay();
     engine::Vec3 forward = ray ? ray->direction : engine::math::Forward();
     engine::Vec3 from =
         interactionObjectTossLocation ? interactionObjectTossLocation->Position() : thrown.Position();
-    thrown.SetPosition(from + pickup->tossOffsetUp * engine::math::Up() +
-                       pickup->tossOffsetForward * forward);
+    engine::Vec3 start =
+        from + pickup->tossOffsetUp * engine::math::Up() + pickup->tossOffsetForward * forward;
+    // Face to a wall (a drop at death skips the wall check) the object must not start inside or behind it.
+    // While held its colliders are triggers, so the way is measured before they turn solid.
+    if (ray)
+        start = ClearOfSurfaces(world(), ray->origin, start, kTossClearance,
+                                LayerNamed(world(), "PickupObjects"));
+    thrown.SetParent(nullptr);
+    SetCollidersTrigger(thrown, false);
+    SetKinematic(thrown, false);
+    thrown.SetPosition(start);
     AddImpulse(thrown, forward * tossImpulseFactor * pickup->tossStrength);
     SetLayerRecursively(thrown, LayerNamed(world(), "PickupObjects"));
     pickup->drop();

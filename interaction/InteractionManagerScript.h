@@ -83,8 +83,9 @@ class InteractionManagerScript : public engine::Component {
     OrvHUDData myHUDData;
     eInteractionState currentInteractionState = eInteractionState::FREE;
     bool initialized = false;
-    int LayerTirar = 0;      // layers that block a throw (bits)
-    float distToss = 0.65f;  // m, length of the throw-blocking check
+    int LayerTirar = 0;                            // layers that block a throw (bits)
+    float distToss = 0.65f;                        // m, length of the throw-blocking check
+    static constexpr float kTossClearance = 0.2f;  // m a throw starts short of a surface before the view
 
     // --- Lifecycle ---
     void OnCreate() override;
