@@ -17,6 +17,12 @@ void Escondite::PuedeMirar() {
             dockObject != nullptr ? dockObject->GetComponent<InteractableDockScript>() : nullptr) {
         rig.clampX = dock->DockedViewLimits();
         rig.clampY = dock->DockedViewVertical;
+        // The look toward the focus was taken where he stood; seated, he faces it from the seat.
+        if (const engine::Object* focus = dock->FocusTransform()) {
+            rig.object().SetPosition(rig.eyesPosition->Position());
+            rig.LookAtPosition(focus->Position());
+            rig.UpdateCameraToCurrentRotation();
+        }
     }
 }
 

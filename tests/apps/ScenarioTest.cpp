@@ -1,6 +1,6 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
-// putting back, the wall check, stacking and a death. Each must end with every expectation held, tell its
-// story in the transcript and log no error.
+// putting back, the wall check, stacking, a death, a seat and the fuse box. Each must end with every
+// expectation held, tell its story in the transcript and log no error.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,16 @@ const Scenario kScenarios[] = {
     {"stacking.txt",
      kGameScene,
      {"text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel Key", "run end"}},
+    {"seat.txt",
+     kGameScene,
+     {"sound play hide", "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
+      "run end"}},
+    {"fusebox.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel Bottle", "text HUD/InteractionTextLabel \"Fit a fuse\"",
+      "sound play circuit at FuseBox", "text HUD/InteractionTextLabel \"The fuse is in place\"",
+      "text HUD/InteractionTextLabel \"Unlock the locker\"",
+      "text HUD/InteractionTextLabel \"The locker is open\"", "run end"}},
     {"death.txt",
      kGameScene,
      {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "music Playing",
