@@ -15,7 +15,7 @@ namespace umbravox::app::testing {
 
 namespace fs = std::filesystem;
 
-GameSession::GameSession(const std::string& scene) {
+GameSession::GameSession(const std::string& scene, const std::function<void(Session&)>& beforeStart) {
     static std::atomic<int> serial{0};
     dir_ = fs::temp_directory_path() /
            ("uvx-session-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
@@ -27,6 +27,7 @@ GameSession::GameSession(const std::string& scene) {
     options.prefs = dir_ / "prefs.json";
     options.quiet = true;
     session_ = std::make_unique<Session>(options);
+    if (beforeStart) beforeStart(*session_);
     session_->Start();
 }
 

@@ -3,6 +3,7 @@
 // program's own engine set-up, a fixed seed and a throw-away preference file.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ namespace umbravox::app::testing {
 
 class GameSession {
   public:
-    // Starts at `scene` ("" for where the game starts).
-    explicit GameSession(const std::string& scene);
+    // Starts at `scene` ("" for where the game starts); `beforeStart` runs on the session first (listeners
+    // that must hear of the first scene).
+    explicit GameSession(const std::string& scene, const std::function<void(Session&)>& beforeStart = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
