@@ -71,9 +71,30 @@ engine::Json ReadJson(const fs::path& file) {
     return engine::Json::parse(in);
 }
 
+// Objects declared with an "id", by the path of names from their root ("/Root/Child").
+void CollectIds(const engine::Json& object, const std::string& parentPath,
+                std::map<std::string, std::string>& ids) {
+    if (!object.is_object() || !object.contains("name") || !object["name"].is_string()) return;
+    const std::string path = parentPath + "/" + object["name"].get<std::string>();
+    if (object.contains("id") && object["id"].is_string()) ids[object["id"].get<std::string>()] = path;
+    if (object.contains("children"))
+        for (const auto& child : object["children"])
+            CollectIds(child, path, ids);
+}
+
+// The file's calls, each target written as a path of names ("/Root/Child"), ids looked up.
 std::vector<Entry> EntriesOf(const fs::path& file) {
+    const engine::Json json = ReadJson(file);
+    std::map<std::string, std::string> ids;
+    if (json.contains("objects"))
+        for (const auto& root : json["objects"])
+            CollectIds(root, "", ids);
+    else
+        CollectIds(json, "", ids);
     std::vector<Entry> entries;
-    CollectEntries(ReadJson(file), "", fs::relative(file, UVX_SOURCE_DATA_DIR).string(), entries);
+    CollectEntries(json, "", fs::relative(file, UVX_SOURCE_DATA_DIR).string(), entries);
+    for (Entry& e : entries)
+        if (auto it = ids.find(e.target); it != ids.end()) e.target = it->second;
     return entries;
 }
 
