@@ -735,7 +735,9 @@ void InteractionManagerScript::Levantate() {
 }
 
 void InteractionManagerScript::LeaveDockAtOnce() {
-    if (ControlPlayer* ctrl = mCtrlPlayer.TryGet()) ctrl->LeaveDockAtOnce();
+    ControlPlayer* ctrl = mCtrlPlayer.TryGet();
+    if (!currentDock && (ctrl == nullptr || !ctrl->playerDocked)) return;  // not in a dock: nothing to undo
+    if (ctrl != nullptr) ctrl->LeaveDockAtOnce();
     InteractableDockScript* dock = Dock();
     currentDock = nullptr;
     dockingInProgress = false;

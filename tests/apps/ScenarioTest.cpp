@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -65,7 +67,9 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
   protected:
     void SetUp() override {
         std::string name = GetParam().script;
-        dir = fs::temp_directory_path() / ("uvx-scenario-" + name.substr(0, name.find('.')));
+        // Per process: several builds of the tree may play the same script at once.
+        dir = fs::temp_directory_path() /
+              ("uvx-scenario-" + name.substr(0, name.find('.')) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
