@@ -152,6 +152,8 @@ TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
         {"call Panel Nothing Bump\n", "unknown component type 'Nothing'"},
         {"call Panel ScriptProbe Dance\n", "ScriptProbe has no operation 'Dance'"},
         {"call Panel ScriptProbe SetLabel\n", "SetLabel takes"},
+        {"call Panel ScriptProbe SetLabel a b\n", "SetLabel takes string, given 2 arguments"},
+        {"call Panel ScriptProbe Bump 3\n", "Bump takes no argument"},
         {"call * ScriptProbe Bump\n", "2 objects carry a ScriptProbe"},
         {"set Panel ScriptProbe count lots\n", "ScriptProbe.count"},
         {"print Panel ScriptProbe colour\n", "ScriptProbe has no field 'colour'"},
@@ -204,6 +206,22 @@ TEST_F(RunTest, BadCommandLinesAndDataGiveTwo) {
 
     EXPECT_EQ(Run("wait 0.1\n", {"--scene", "Nowhere"}), 2);
     EXPECT_NE(errors.find("Nowhere"), std::string::npos) << errors;
+}
+
+TEST_F(RunTest, SecondsThatAreNotAFiniteLengthOfRunAreACommandLineError) {
+    for (const char* seconds : {"nan", "inf", "1e300", "-1", "86401", "soon"}) {
+        SCOPED_TRACE(seconds);
+        testing::ProgramRun run =
+            testing::RunProgram({"run", "--data", UVX_TEST_FIXTURES_DIR "/apps", "--quiet", "--prefs",
+                                 (dir / "prefs.json").string(), "--seconds", seconds});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.errors.find("--seconds"), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(seconds), std::string::npos) << run.errors;
+    }
+    EXPECT_EQ(testing::RunProgram({"run", "--data", UVX_TEST_FIXTURES_DIR "/apps", "--quiet", "--prefs",
+                                   (dir / "prefs.json").string(), "--seconds", "0.05"})
+                  .status,
+              0);
 }
 
 }  // namespace
