@@ -61,42 +61,39 @@ float Number(const std::string& text) {
 }
 
 // One constant argument of `call`, in the form its parameter takes.
-void ReadArg(engine::World& world, const std::string& opName, engine::ArgKind kind, const std::string& text,
-             engine::EventCall& call) {
+engine::Value ReadArg(engine::World& world, const std::string& opName, engine::ArgKind kind,
+                      const std::string& text) {
+    std::string why;
     switch (kind) {
         case engine::ArgKind::Bool: {
             bool b = false;
-            if (!engine::ParseBool(text, b)) throw FieldError(opName + " takes true or false");
-            call.arg = engine::Value(b);
-            break;
+            if (!engine::ParseBool(text, b))
+                throw FieldError(opName + " takes true or false, found '" + text + "'");
+            return b;
         }
         case engine::ArgKind::Int: {
             int i = 0;
-            std::string why;
             if (!engine::ParseNumber(text, i, &why))
-                throw FieldError(opName + " takes a whole number: " + why);
-            call.arg = engine::Value(i);
-            break;
+                throw FieldError(opName + " takes a whole number, found '" + text + "' (" + why + ")");
+            return i;
         }
         case engine::ArgKind::Float: {
             float f = 0.f;
-            std::string why;
-            if (!engine::ParseNumber(text, f, &why)) throw FieldError(opName + " takes a number: " + why);
-            call.arg = engine::Value(f);
-            break;
+            if (!engine::ParseNumber(text, f, &why))
+                throw FieldError(opName + " takes a number, found '" + text + "' (" + why + ")");
+            return f;
         }
         case engine::ArgKind::String:
-            call.arg = engine::Value(text);
-            break;
+            return text;
         case engine::ArgKind::Object: {
             engine::Object* o = world.Find(text);
             if (o == nullptr) throw FieldError("no object '" + text + "'");
-            call.objectArg = o;
-            break;
+            return o;
         }
         case engine::ArgKind::None:
             break;
     }
+    return {};
 }
 
 // The call as an event list would make it, with the arguments the operation takes.
@@ -109,15 +106,30 @@ engine::EventCall BuildCall(engine::World& world, const FieldTarget& target, con
     call.target = target.object;
     call.component = &type;
     call.op = op;
+    if (!op->params.empty()) {
+        if (args.size() != op->params.size())
+            throw FieldError(opName + " takes " + engine::SignatureOf(*op) + ", given " +
+                             std::to_string(args.size()));
+        engine::Value::List values;
+        for (std::size_t i = 0; i < args.size(); ++i)
+            values.push_back(ReadArg(world, opName, op->params[i], args[i]));
+        call.arg = std::move(values);
+        return call;
+    }
     // An object parameter may be left out (the operation then gets none).
     const std::size_t takes = op->arg == engine::ArgKind::None ? 0 : 1;
     const std::size_t least = op->arg == engine::ArgKind::Object ? 0 : takes;
     if (args.size() < least || args.size() > takes) {
         if (takes == 0) throw FieldError(opName + " takes no argument");
-        throw FieldError(opName + " takes " + std::string(engine::ArgKindName(op->arg)) + ", given " +
+        throw FieldError(opName + " takes " + engine::SignatureOf(*op) + ", given " +
                          std::to_string(args.size()) + " arguments");
     }
-    if (!args.empty()) ReadArg(world, opName, op->arg, args[0], call);
+    if (args.empty()) return call;
+    engine::Value value = ReadArg(world, opName, op->arg, args[0]);
+    if (op->arg == engine::ArgKind::Object)
+        call.objectArg = value.As<engine::Object*>();
+    else
+        call.arg = std::move(value);
     return call;
 }
 

@@ -26,6 +26,10 @@ class ScriptProbe : public engine::Component {
     void Bump() { ++count; }
     void Shout() { engine::Log::Warning("ScriptProbe: " + label); }
     void PokePartner() { partner->count += 10; }
+    void SetBoth(std::string text, int n) {
+        label = std::move(text);
+        count = n;
+    }
 };
 
 class RunTest : public ::testing::Test {
@@ -39,7 +43,13 @@ class RunTest : public ::testing::Test {
                 .Op("SetLabel", &ScriptProbe::SetLabel)
                 .Op("Bump", &ScriptProbe::Bump)
                 .Op("Shout", &ScriptProbe::Shout)
-                .Op("PokePartner", &ScriptProbe::PokePartner);
+                .Op("PokePartner", &ScriptProbe::PokePartner)
+                .Info()
+                .ops.push_back(engine::OpWithParams<ScriptProbe>(
+                    "SetBoth", {engine::ArgKind::String, engine::ArgKind::Int},
+                    [](ScriptProbe& p, const engine::Value::List& a) {
+                        p.SetBoth(a[0].As<std::string>(), a[1].As<int>());
+                    }));
             return true;
         }();
         (void)declared;
@@ -126,6 +136,15 @@ expect-pref Dificil == 2
               "t=0.083 f=5 run end\n");
 }
 
+TEST_F(RunTest, CallPassesEveryArgumentTheOperationTakes) {
+    EXPECT_EQ(Run(R"(call Panel ScriptProbe SetBoth "two words" 12
+expect Panel ScriptProbe label == "two words"
+expect Panel ScriptProbe count == 12
+)"),
+              0)
+        << errors;
+}
+
 TEST_F(RunTest, AFailedExpectationGivesOneAndNamesTheLineExpectedAndFound) {
     int status =
         Run("wait 0.1\nexpect Panel ScriptProbe label == goodbye\nexpect Lamp . layer == 4\n"
@@ -154,6 +173,8 @@ TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
         {"call Panel ScriptProbe SetLabel\n", "SetLabel takes"},
         {"call Panel ScriptProbe SetLabel a b\n", "SetLabel takes string, given 2 arguments"},
         {"call Panel ScriptProbe Bump 3\n", "Bump takes no argument"},
+        {"call Panel ScriptProbe SetBoth \"one\"\n", "SetBoth takes 2 arguments (string, int), given 1"},
+        {"call Panel ScriptProbe SetBoth one two\n", "SetBoth takes a whole number, found 'two'"},
         {"call * ScriptProbe Bump\n", "2 objects carry a ScriptProbe"},
         {"set Panel ScriptProbe count lots\n", "ScriptProbe.count"},
         {"print Panel ScriptProbe colour\n", "ScriptProbe has no field 'colour'"},
