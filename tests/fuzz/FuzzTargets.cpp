@@ -25,14 +25,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder of this process, for loaders that read from disk.
+// A scratch folder of this process, for loaders that read from disk; removed when the process ends.
 const fs::path& Scratch() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("uvx-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
+    struct Folder {
+        fs::path path = fs::temp_directory_path() / ("uvx-fuzz-" + std::to_string(::getpid()));
+        Folder() { fs::create_directories(path); }
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
