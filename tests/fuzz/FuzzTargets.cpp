@@ -45,6 +45,29 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The game's data folder, seen through links, with a folder of its own under templates/ and assets/ where
+// the fuzzed file is written: the file is then read from disk as the game reads it, and may refer to the
+// real templates and assets, or to itself.
+const fs::path& DataRoot() {
+    static const fs::path root = [] {
+        const fs::path data = UVX_SOURCE_DATA_DIR;
+        const fs::path mirror = Scratch() / "data";
+        fs::create_directories(mirror);
+        for (const auto& entry : fs::directory_iterator(data)) {
+            const fs::path name = entry.path().filename();
+            if (name != "templates" && name != "assets") {
+                fs::create_directory_symlink(entry.path(), mirror / name);
+                continue;
+            }
+            fs::create_directories(mirror / name / "fuzz");
+            for (const auto& inner : fs::directory_iterator(entry.path()))
+                fs::create_symlink(inner.path(), mirror / name / inner.path().filename());
+        }
+        return mirror;
+    }();
+    return root;
+}
+
 // A world as the program makes it, quiet: every engine module and every game type.
 std::unique_ptr<engine::World> MakeWorld() {
     engine::Log::SetConsoleEnabled(false);
@@ -65,14 +88,15 @@ void Refusable(Load&& load) {
 
 void Scene(std::string_view bytes) {
     auto world = MakeWorld();
-    engine::DataStore store(*world, UVX_SOURCE_DATA_DIR);
+    engine::DataStore store(*world, DataRoot());
     Refusable([&] { (void)store.ReadSceneText(bytes, "scenes/Fuzz.json", "Fuzz"); });
 }
 
 void Template(std::string_view bytes) {
     auto world = MakeWorld();
-    engine::DataStore store(*world, UVX_SOURCE_DATA_DIR);
-    Refusable([&] { store.AddTemplateText("fuzz/Fuzz", bytes); });
+    WriteFile(DataRoot() / "templates" / "fuzz" / "Fuzz.json", bytes);
+    engine::DataStore store(*world, DataRoot());
+    Refusable([&] { (void)store.LoadTemplate("fuzz/Fuzz"); });
 }
 
 // The asset is read as the type it names when that is an asset type, else as the first asset type there
@@ -91,11 +115,10 @@ const engine::TypeInfo& ExpectedAssetType(std::string_view bytes) {
 
 void Asset(std::string_view bytes) {
     auto world = MakeWorld();
-    const fs::path root = Scratch() / "asset-data";
-    WriteFile(root / "assets" / "Fuzz.json", bytes);
-    engine::DataStore store(*world, root);
+    WriteFile(DataRoot() / "assets" / "fuzz" / "Fuzz.json", bytes);
+    engine::DataStore store(*world, DataRoot());
     const engine::TypeInfo& expected = ExpectedAssetType(bytes);
-    Refusable([&] { (void)store.LoadAsset("Fuzz", expected); });
+    Refusable([&] { (void)store.LoadAsset("fuzz/Fuzz", expected); });
 }
 
 // Whatever the file held, what the store then saves loads again, whole and equal.
