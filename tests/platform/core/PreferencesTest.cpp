@@ -170,7 +170,7 @@ TEST_F(PreferencesTest, ANonFiniteFloatIsNeverStoredSoTheSavedFileLoadsWhole) {
     EXPECT_TRUE(log.Lines(LogLevel::Warning).empty());
 }
 
-TEST_F(PreferencesTest, AFileThatIsNotReadableForItsContentIsReportedAsSuchAndNeverReplaced) {
+TEST_F(PreferencesTest, AFileTooLargeOrNotAFileIsReportedAsSuchKeptAndNeverReplaced) {
     // Too large to be preferences, or not a file at all: neither is set aside, and no save replaces it.
     const std::string large = R"({"format": 1, "entries": {"dias": {"int": 1}}, "pad": ")" +
                               std::string(Preferences::kMaxFileBytes, 'x') + "\"}";
