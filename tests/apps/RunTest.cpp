@@ -21,6 +21,7 @@ class ScriptProbe : public engine::Component {
   public:
     std::string label;
     int count = 0;
+    float speed = 1.f;
     engine::Ref<ScriptProbe> partner;
     void SetLabel(std::string text) { label = std::move(text); }
     void Bump() { ++count; }
@@ -39,6 +40,7 @@ class RunTest : public ::testing::Test {
             engine::DeclareComponent<ScriptProbe>("ScriptProbe")
                 .Field("label", &ScriptProbe::label)
                 .Field("count", &ScriptProbe::count)
+                .Field("speed", &ScriptProbe::speed)
                 .Field("partner", &ScriptProbe::partner)
                 .Op("SetLabel", &ScriptProbe::SetLabel)
                 .Op("Bump", &ScriptProbe::Bump)
@@ -177,6 +179,10 @@ TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
         {"call Panel ScriptProbe SetBoth one two\n", "SetBoth takes a whole number, found 'two'"},
         {"call * ScriptProbe Bump\n", "2 objects carry a ScriptProbe"},
         {"set Panel ScriptProbe count lots\n", "ScriptProbe.count"},
+        // a field never takes a number it cannot hold
+        {"set Panel ScriptProbe count 4294967310\n", "ScriptProbe.count"},
+        {"set Panel ScriptProbe speed inf\n", "ScriptProbe.speed"},
+        {"set Panel ScriptProbe speed 1e39\n", "ScriptProbe.speed"},
         {"print Panel ScriptProbe colour\n", "ScriptProbe has no field 'colour'"},
         {"print Lamp ScriptProbe partner.label\n", "'partner' is empty, so it has no 'label'"},
         {"set Lamp ScriptProbe partner.label x\n", "'partner' is empty"},
