@@ -3,6 +3,7 @@
 #include "audio/AudioTypes.h"
 #include "audio/itemStatus.h"
 #include "core/BandasCine.h"
+#include "core/CineHari.h"
 #include "core/ForceLookMe.h"
 #include "core/GameGestor.h"
 #include "core/GestorCabinas.h"
@@ -17,6 +18,8 @@
 #include "core/PlayerStart.h"
 #include "interaction/InteractionReflect.h"
 #include "interaction/OrvInteraccionActivar.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
@@ -67,6 +70,19 @@ void DeclareStagingTypes() {
         .Op("SacaFraseString", &F::SacaFraseString)
         .Op("AddSkip", &F::AddSkip)
         .Op("FinCinema", &F::FinCinema);
+    using H = CineHari;
+    engine::DeclareComponent<H>("CineHari")
+        .Field("frase", &H::frase)
+        .Field("fraseHari", &H::fraseHari)
+        .Field("animHari", &H::animHari)
+        .Field("aSource", &H::aSource)
+        .Field("danel", &H::danel)
+        .Field("parteDanee", &H::parteDanee)
+        .Field("parteHari", &H::parteHari)
+        .Field("textFin", &H::textFin)
+        .Op("SacaFrases", &H::SacaFrases)
+        .Op("AnimaCambiaSprite", &H::AnimaCambiaSprite)
+        .Op("ToMenu", &H::ToMenu);
 }
 
 void DeclareGameGestor() {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/BandasCine.h"
+#include "core/CineHari.h"
 #include "core/ForceLookMe.h"
 #include "core/GestorCutScn.h"
 #include "core/GestorFrases.h"
@@ -188,6 +190,59 @@ TEST_F(SubtitlesTest, NumberedKeysFollowOneAnotherOnEitherLineAndResetStartsAgai
     frases->TMLFrase();
     EXPECT_EQ(frases->fraseEnd1, 1);
     EXPECT_EQ(Hint(), "Find the engine");
+}
+
+constexpr const char* kDialogueScene = R"({"objects": [
+  {"name": "Dialogue", "components": [{"type": "CineHari", "fields": {
+      "frase": "/Dialogue/Danee/frase", "fraseHari": "/Dialogue/Hari/fraseHari", "animHari": "/Dialogue/Hari",
+      "aSource": "/Dialogue", "danel": "danel", "parteDanee": "/Dialogue/Danee", "parteHari": "/Dialogue/Hari",
+      "textFin": "/Dialogue/Fin"}},
+                                     {"type": "AudioSource", "fields": {"playOnAwake": false}}],
+   "children": [
+     {"name": "Danee", "active": false, "children": [{"name": "frase", "components": [{"type": "Text"}]}]},
+     {"name": "Hari", "active": false, "components": [{"type": "Animator"}],
+      "children": [{"name": "fraseHari", "components": [{"type": "Text"}]}]},
+     {"name": "Fin", "active": false}]}]})";
+
+TEST(ClosingDialogueTest, TheTwoVoicesTakeTurnsOnTheirTimesAndTheClosingTextEndsIt) {
+    testing::CoreWorld tw{{{"Cutscene/vagon7cut1", "Who is there?"}}};
+    testing::DeclareGameTypes();
+    tw.frameTime = 0.1f;
+    tw.LoadSceneText(kDialogueScene);
+    tw.Step();
+    auto& dialogue = *tw->Find("Dialogue")->GetComponent<CineHari>();
+    dialogue.SacaFrases();
+    EXPECT_EQ(widget::Text(dialogue.frase), "Cutscene/vagon6st10");
+    dialogue.AnimaCambiaSprite();
+
+    struct Look {
+        double at;  // s after the dialogue started
+        const char* first;
+        const char* second;
+        bool firstPanel, secondPanel, closing;
+    };
+    const std::vector<Look> looks = {
+        {1.0, "", "", false, false, false},
+        {5.5, "Who is there?", "", true, false, false},
+        {10.5, "Cutscene/vagon7Prev2", "", true, false, false},
+        {15.5, "Cutscene/vagon7Prev2", "", true, true, false},
+        {18.5, "", "Cutscene/vagon7Prev3", true, true, false},
+        {30.5, "Cutscene/vagon7Prev4", "", true, true, false},
+        {38.5, "", "Cutscene/vagon7Prev5", true, true, false},
+        {50.5, "Cutscene/vagon7Prev7", "", true, true, false},
+        {58.5, "", "Cutscene/vagon7Prev8", true, true, false},
+        {70.5, "", "Cutscene/vagon7Prev8", false, false, true},
+    };
+    const double start = tw->time().time;
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.at);
+        tw.RunUntil(start + look.at);
+        EXPECT_EQ(widget::Text(dialogue.frase), look.first);
+        EXPECT_EQ(widget::Text(dialogue.fraseHari), look.second);
+        EXPECT_EQ(dialogue.parteDanee->activeSelf(), look.firstPanel);
+        EXPECT_EQ(dialogue.parteHari->activeSelf(), look.secondPanel);
+        EXPECT_EQ(dialogue.textFin->activeSelf(), look.closing);
+    }
 }
 
 }  // namespace
