@@ -3,10 +3,10 @@
 //
 // - The game manager slides them in (GameGestor.IniciCutScn); scene events and timeline signals slide them
 //   out or drop them at once.
-// - At start it finds its layer (`myCanvas`, a UI layer, by default its own object; shown and hidden by its
-//   enabled flag, so this component keeps running) and the children "TopBox" and
-//   "BottomBox"; their local positions then are the home positions, outside the view. Missing parts are
-//   logged once and the calls do nothing.
+// - At start it finds its layer (`myCanvas`, by default its own object) and that layer's children "TopBox"
+//   and "BottomBox", whose local positions then are the home positions, outside the view. The layer is shown
+//   and hidden by its canvas's enabled flag, so this component keeps running. Missing parts are logged at
+//   start, and the calls then do nothing.
 // - A slide moves both bars `movementAmountInCanvasUnits` in `transitionTimeInSeconds` of scaled time, and
 //   ends by snapping both to their end positions; sliding out ends hidden (`cancelLetterBox`).
 
