@@ -3,9 +3,12 @@
 #include "audio/AudioTypes.h"
 #include "audio/itemStatus.h"
 #include "core/BandasCine.h"
+#include "core/CineHari.h"
+#include "core/ForceLookMe.h"
 #include "core/GameGestor.h"
 #include "core/GestorCabinas.h"
 #include "core/GestorCutScn.h"
+#include "core/GestorFrases.h"
 #include "core/GestorVagon.h"
 #include "core/LoadLevelScript.h"
 #include "core/OrvCore.h"
@@ -15,6 +18,8 @@
 #include "core/PlayerStart.h"
 #include "interaction/InteractionReflect.h"
 #include "interaction/OrvInteraccionActivar.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
@@ -30,6 +35,55 @@
 namespace umbravox {
 
 namespace {
+
+// The pieces that stage short scenes: cinema bars, forced looks and subtitles.
+void DeclareStagingTypes() {
+    using B = BandasCine;
+    engine::DeclareComponent<B>("BandasCine")
+        .Field("currentLetterBoxState", &B::currentLetterBoxState)
+        .Field("myCanvas", &B::myCanvas)
+        .Field("topBox", &B::topBox)
+        .Field("bottomBox", &B::bottomBox)
+        .Field("transitionTimeInSeconds", &B::transitionTimeInSeconds)
+        .Field("movementAmountInCanvasUnits", &B::movementAmountInCanvasUnits)
+        .Op("moveInLetterBox", &B::moveInLetterBox)
+        .Op("moveOutLetterBox", &B::moveOutLetterBox)
+        .Op("cancelLetterBox", &B::cancelLetterBox);
+    using L = ForceLookMe;
+    engine::DeclareComponent<L>("ForceLookMe")
+        .Field("gazeCounter", &L::gazeCounter)
+        .Field("currentFocusPosition", &L::currentFocusPosition)
+        .Field("focusLerpFactor", &L::focusLerpFactor)
+        .Field("delayCounter", &L::delayCounter);
+    engine::DeclareComponent<GestorCutScn>("GestorCutScn")
+        .Field("cutsceneHasPlayed", &GestorCutScn::cutsceneHasPlayed)
+        .Op("CutsceneRuidoso",
+            static_cast<void (GestorCutScn::*)(engine::Object*)>(&GestorCutScn::CutsceneRuidoso));
+    using F = GestorFrases;
+    engine::DeclareComponent<F>("GestorFrases")
+        .Field("fraseEnd1", &F::fraseEnd1)
+        .Field("fraseSumada", &F::fraseSumada)
+        .Field("category", &F::category)
+        .Op("TMLFrase", &F::TMLFrase)
+        .Op("TMLFraseBaja", &F::TMLFraseBaja)
+        .Op("ResetFrase", &F::ResetFrase)
+        .Op("SacaFraseString", &F::SacaFraseString)
+        .Op("AddSkip", &F::AddSkip)
+        .Op("FinCinema", &F::FinCinema);
+    using H = CineHari;
+    engine::DeclareComponent<H>("CineHari")
+        .Field("frase", &H::frase)
+        .Field("fraseHari", &H::fraseHari)
+        .Field("animHari", &H::animHari)
+        .Field("aSource", &H::aSource)
+        .Field("danel", &H::danel)
+        .Field("parteDanee", &H::parteDanee)
+        .Field("parteHari", &H::parteHari)
+        .Field("textFin", &H::textFin)
+        .Op("SacaFrases", &H::SacaFrases)
+        .Op("AnimaCambiaSprite", &H::AnimaCambiaSprite)
+        .Op("ToMenu", &H::ToMenu);
+}
 
 void DeclareGameGestor() {
     using G = GameGestor;
@@ -253,8 +307,7 @@ void DeclareBootstrap() {
         .Op("armTheTrigger", &T::armTheTrigger)
         .Op("disarmTheTrigger", &T::disarmTheTrigger)
         .Op("resetTrigger", &T::resetTrigger);
-    engine::DeclareComponent<BandasCine>("BandasCine").Op("moveInLetterBox", &BandasCine::moveInLetterBox);
-    engine::DeclareComponent<GestorCutScn>("GestorCutScn");
+    DeclareStagingTypes();
 }
 
 }  // namespace

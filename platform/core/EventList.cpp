@@ -8,11 +8,45 @@
 
 namespace engine {
 
+bool EventCall::SplitSceneTarget(std::string_view key, std::string& scene, std::string& path) {
+    if (key.empty() || key.front() == '/') return false;
+    const auto colon = key.find(':');
+    if (colon == std::string_view::npos) return false;
+    scene = std::string(key.substr(0, colon));
+    path = std::string(key.substr(colon + 1));
+    if (!path.empty() && path.front() == '/') path.erase(0, 1);
+    return true;
+}
+
+namespace {
+
+std::string CallName(const EventCall& call) {
+    return std::string(call.component ? call.component->name : "?") + "." + (call.op ? call.op->name : "?");
+}
+
+// The object of another scene the call names, or nullptr after logging why it is not there.
+Object* FindInScene(const EventCall& call) {
+    const std::string where = "'" + call.targetScene + ":" + call.targetPath + "'";
+    Scene* scene = call.world != nullptr ? call.world->FindScene(call.targetScene) : nullptr;
+    if (scene == nullptr) {
+        Log::Error("Event list: the scene of " + where + " is not loaded; " + CallName(call) + " skipped");
+        return nullptr;
+    }
+    Object* target = scene->Find(call.targetPath);
+    if (target == nullptr)
+        Log::Error("Event list: no object " + where + " for " + CallName(call) + "; skipped");
+    return target;
+}
+
+}  // namespace
+
 void EventList::Invoke() const {
     // Copy: a call may change the list it belongs to.
     std::vector<EventCall> calls = calls_;
     for (const EventCall& call : calls) {
-        Object* target = call.target.TryGet();
+        const bool elsewhere = !call.targetScene.empty();
+        Object* target = elsewhere ? FindInScene(call) : call.target.TryGet();
+        if (target == nullptr && elsewhere) continue;
         if (target == nullptr) {
             Log::Error(std::string("Missing reference in event list: the target of ") +
                        (call.component ? call.component->name : "?") + "." + (call.op ? call.op->name : "?") +

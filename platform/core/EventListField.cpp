@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/DataStore.h"
 #include "platform/core/FieldTraits.h"
 
 namespace engine::internal {
@@ -76,7 +77,17 @@ void LoadEventList(EventList& out, const Json& j, LoadContext& ctx) {
         }
         LoadContext::Scope st(ctx, "target");
         if (!cj["target"].is_string()) ctx.Fail("expected an object reference");
-        ctx.DeferObject(cj["target"].get<std::string>(), [&call](Object* o) { call.target = o; });
+        const std::string key = cj["target"].get<std::string>();
+        if (EventCall::SplitSceneTarget(key, call.targetScene, call.targetPath)) {
+            // Another scene's objects do not exist yet: only the name is checked here.
+            if (call.targetScene.empty() || call.targetPath.empty())
+                ctx.Fail("expected \"Scene:Root/Child\", found '" + key + "'");
+            if (ctx.store().Project().BuildIndex(call.targetScene) < 0)
+                ctx.Fail("unknown scene '" + call.targetScene + "' (not in the build list)");
+            call.world = &ctx.world();
+            continue;
+        }
+        ctx.DeferObject(key, [&call](Object* o) { call.target = o; });
         ctx.Defer([&call, &ctx] {
             Object* o = call.target.TryGet();
             if (o != nullptr && o->GetComponent(*call.component) == nullptr)

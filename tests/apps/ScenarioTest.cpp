@@ -1,7 +1,7 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
-// draws the girl, a chase and a capture. Each must end with every expectation held, tell its story in the
-// transcript and log no error.
+// draws the girl, a chase, a capture, the first wagon's staged look with its subtitles and a level hint. Each
+// must end with every expectation held, tell its story in the transcript and log no error.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +82,14 @@ const Scenario kScenarios[] = {
       "sound play patrolkidding", "sound play porraGolpe",
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
       "text Panel/textPatrol \"Next patrol in\"", "text Panel/textPatrol \"Patrol ends in\"", "run end"}},
+    {"wagonscene.txt",
+     kGameScene,
+     {"show Bars", "text Panel/pistasFondo/pistas \"The lights flicker. Someone sat here a moment ago.\"",
+      "text Panel/pistasFondo/pistas \"Something moves behind the door at the end of the wagon.\"",
+      "hide Bars", "run end"}},
+    {"seathint.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"Search the seats: someone left something behind\"", "run end"}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {

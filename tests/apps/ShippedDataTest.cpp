@@ -1,7 +1,8 @@
 // Checks over every shipped scene and template that keep wiring faults out of the data, played in the
 // context the game loads each file in (the start-up scene, the menu, the game with its level content):
 // - every event-list entry names an operation that exists on a component its target has, and the target is
-//   still there once the file has come up (not a duplicate that destroys itself at creation);
+//   still there once the file has come up (not a duplicate that destroys itself at creation); a target in
+//   another scene is found there when the file comes up;
 // - every button, toggle and slider has a rect under a canvas, and a tap at its centre reaches it when it is
 //   shown;
 // - every window that pauses the game shows a control that closes it;
@@ -23,6 +24,7 @@
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/core/DataStore.h"
+#include "platform/core/EventList.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
@@ -189,10 +191,15 @@ class ShippedData {
         if (!fs::exists(file)) return;
         std::vector<Bound>& bound = pending_[game_.world().time().unscaledTime];
         for (const Entry& e : EntriesOf(file)) {
-            engine::Object* target = scene.Find(Relative(e.target));
-            EXPECT_NE(target, nullptr)
-                << e.where << ": no object " << e.target << " in scene " << scene.name()
-                << " as it came up (none, or one that destroyed itself)";
+            // A target in another scene ("Scene:Path") is looked for in that scene, loaded by now.
+            std::string otherScene, otherPath;
+            const bool elsewhere = engine::EventCall::SplitSceneTarget(e.target, otherScene, otherPath);
+            engine::Scene* in = elsewhere ? game_.world().FindScene(otherScene) : &scene;
+            engine::Object* target =
+                in != nullptr ? in->Find(elsewhere ? otherPath : Relative(e.target)) : nullptr;
+            EXPECT_NE(target, nullptr) << e.where << ": no object " << e.target << " in scene "
+                                       << (elsewhere ? otherScene : scene.name())
+                                       << " as it came up (none, or one that destroyed itself)";
             if (target != nullptr) bound.push_back({e, target});
         }
     }

@@ -105,5 +105,13 @@ TEST_F(EventTriggerTest, ATriggerInBothListsEndsDisarmedWithBothEventsFired) {
     EXPECT_FALSE(Trigger("Room").armed);
 }
 
+TEST_F(EventTriggerTest, ATriggerThatArmsItselfOnActivationStillEndsDisarmed) {
+    Trigger("Corridor").triggersToArmOnActivation = {&Trigger("Corridor")};
+    journal.clear();
+    WalkTo(0.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"corridor armed", "corridor!", "corridor disarmed"}));
+    EXPECT_FALSE(Trigger("Corridor").armed);
+}
+
 }  // namespace
 }  // namespace umbravox

@@ -113,7 +113,11 @@ TEST_F(LifetimeTest, AnOperationCalledFromDataOnAMissingFieldIsLoggedNotCrashed)
     tw.ExpectError("field 'buddy' is not assigned");
     auto* w = tw->Find("A")->GetComponent<Watcher>();
     EventList list;
-    list.Add(EventCall{Ref<Object>(&w->object()), &w->Type(), w->Type().FindOp("Poke"), Value(), {}});
+    EventCall poke;
+    poke.target = Ref<Object>(&w->object());
+    poke.component = &w->Type();
+    poke.op = w->Type().FindOp("Poke");
+    list.Add(poke);
     list.Invoke();
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "Missing reference in Watcher.Poke"));
 }

@@ -176,6 +176,12 @@ TEST_F(SceneDataTest, BrokenScenesNameTheFileThePlaceAndTheFault) {
         {R"({"objects": [{"name": "A", "template": "nowhere/Missing"}]})", "nowhere/Missing"},
         {R"({"objects": [{"name": "A", "position": [1, 2]}]})",
          "at /objects/0/position: expected a list of 3 numbers, found a list of 2"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"onLit": [
+            {"target": "Nowhere:Hall", "component": "Lamp", "op": "Light"}]}}]}]})",
+         "onLit/0/target: unknown scene 'Nowhere'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"onLit": [
+            {"target": ":Hall", "component": "Lamp", "op": "Light"}]}}]}]})",
+         "expected \"Scene:Root/Child\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -300,6 +306,43 @@ TEST_F(SceneDataTest, AnEventCallToAnObjectDestroyedSinceIsLoggedAndTheRestStill
     tw->Find("A")->GetComponent<Lamp>()->Light();
     EXPECT_EQ(tw->Find("B")->GetComponent<Lamp>()->count, 2);
     EXPECT_EQ(tw.log().Count(LogLevel::Error), 1);
+}
+
+TEST_F(SceneDataTest, AnEventCallIntoAnotherSceneFindsItsObjectWhenTheListFiresAndLogsWhileItIsAbsent) {
+    tw.data().MutableProject().buildScenes = {"Session", "Level"};
+    tw.LoadSceneText(R"({"objects": [
+        {"name": "Switch", "components": [{"type": "Lamp", "fields": {"onLit": [
+            {"target": "Session:Hall/Bulb", "component": "Lamp", "op": "Add", "arg": 1},
+            {"target": "Session:/Hall", "component": "Lamp", "op": "Add", "arg": 10},
+            {"target": "/Switch", "component": "Lamp", "op": "Add", "arg": 100}]}}]}]})",
+                     "Level");
+    auto light = [&] { tw->Find("Switch")->GetComponent<Lamp>()->Light(); };
+    Lamp& self = *tw->Find("Switch")->GetComponent<Lamp>();
+
+    tw.ExpectError("the scene of 'Session:Hall/Bulb' is not loaded; Lamp.Add skipped");
+    tw.ExpectError("the scene of 'Session:Hall' is not loaded");
+    light();
+    EXPECT_EQ(self.count, 100) << "the call of its own file still ran";
+
+    const char* session = R"({"objects": [{"name": "Hall", "components": [{"type": "Lamp"}],
+                                           "children": [{"name": "Bulb", "components": [{"type": "Lamp"}]}]}]})";
+    Scene& first = tw.LoadSceneText(session, "Session");
+    light();
+    EXPECT_EQ(first.Find("Hall/Bulb")->GetComponent<Lamp>()->count, 1);
+    EXPECT_EQ(first.Find("Hall")->GetComponent<Lamp>()->count, 10);
+
+    tw->UnloadScene(first);
+    tw.Step(2);
+    Scene& second = tw.LoadSceneText(session, "Session");
+    light();
+    EXPECT_EQ(second.Find("Hall/Bulb")->GetComponent<Lamp>()->count, 1) << "a reloaded scene is reached anew";
+
+    tw->Destroy(second.Find("Hall/Bulb"));
+    tw.Step();
+    tw.ExpectError("no object 'Session:Hall/Bulb' for Lamp.Add");
+    light();
+    EXPECT_EQ(second.Find("Hall")->GetComponent<Lamp>()->count, 20);
+    EXPECT_EQ(self.count, 400);
 }
 
 }  // namespace
