@@ -90,8 +90,8 @@ void EnemyController::ChaseStep() {
     const engine::Object* target = Player();
     if (target == nullptr || glm::distance(target->Position(), object().Position()) > attackRange) return;
     SoundManager::Instance->SoundSonido("soloRisa");
+    Desactiva();  // first: the enemy is finished whatever the message line does
     GameGestor::Instance->SacaTexto(touchme);
-    Desactiva();
 }
 
 void EnemyController::PatrolStep() {
@@ -141,8 +141,8 @@ void EnemyController::SetState(EnemyState state) {
 }
 
 void EnemyController::KillMe() {
-    GameGestor::Instance->SacaTexto(killed);
     Desactiva();
+    GameGestor::Instance->SacaTexto(killed);
 }
 
 void EnemyController::Desactiva() {
