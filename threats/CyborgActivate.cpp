@@ -77,8 +77,8 @@ void CyborgActivate::StopBlink() {
     isBlinking = false;
     SetEyes(true);  // a hunting cyborg's eyes stay lit
     SoundManager::Instance->SoundSonido3D("alertac", &object());
+    GestorIA::Instance->cyBorgController->SetupCyborg();  // before the hint: the rise matters more
     GameGestor::Instance->SacaTexto(kHint);
-    GestorIA::Instance->cyBorgController->SetupCyborg();
 }
 
 bool CyborgActivate::Lit() const {

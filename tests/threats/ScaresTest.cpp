@@ -135,5 +135,75 @@ TEST_F(ScaresTest, ACornerFigureWithoutAnAnimatorSaysSoOnceAndNeverFires) {
     EXPECT_EQ(tw.log().Count(engine::LogLevel::Error, "has no animator"), 1);
 }
 
+// The dormant cyborg 4 m in front of a camera, the player and his flashlight (its light off) `near` or far.
+class CyborgTest : public ScaresTest {
+  protected:
+    void Load(bool near) {
+        tw.ExpectError("OrvPlayer.StartPlacement");                       // no core to place the player
+        tw.ExpectError("Missing reference in CyborgActivate.StopBlink");  // no cyborg enemy in this scene
+        tw.ExpectError("field 'GameGestor::Instance'");                   // nor a message line
+        ScaresTest::Load(Json::array(
+            {{{"name", "Sound"}, {"components", {{{"type", "SoundManager"}}}}},
+             {{"name", "Director"}, {"components", {{{"type", "GestorIA"}}}}},
+             {{"name", "Eye"}, {"position", {0, 1, -4}}, {"components", {{{"type", "Camera"}}}}},
+             {{"name", "Player"},
+              {"position", {0, 0, near ? -3 : -30}},
+              {"components", {{{"type", "OrvPlayer"}}}}},
+             {{"name", "Flash"}, {"id", "flash"}, {"components", {{{"type", "Light"}, {"enabled", false}}}}},
+             {{"name", "Cyborg"},
+              {"id", "cyborg"},
+              {"position", {0, 1, 0}},
+              {"components",
+               {{{"type", "Renderer"}},
+                {{"type", "CyborgActivate"},
+                 {"fields", {{"skinnedMeshRenderer", "cyborg"}, {"playerFlash", "flash"}}}}}}}}));
+    }
+    [[nodiscard]] CyborgActivate& Cyborg() { return *tw->Find("Cyborg")->GetComponent<CyborgActivate>(); }
+    [[nodiscard]] bool EyesLit() {
+        return tw->Find("Cyborg")->GetComponent<engine::Renderer>()->GetColor("_EmissionColor") ==
+               Cyborg().materialWithEmission;
+    }
+    void Lamp(bool on) { tw->Find("Flash")->GetComponent<engine::Light>()->SetEnabled(on); }
+};
+
+TEST_F(CyborgTest, ItCannotWakeInTheFirstTenSecondsNorWithTheLampOff) {
+    Load(true);
+    Lamp(true);
+    tw.StepSeconds(9.5f);
+    EXPECT_TRUE(Cyborg().checkVisible) << "on screen";
+    EXPECT_FALSE(Cyborg().activado) << "too early";
+    Lamp(false);
+    tw.StepSeconds(2.f);
+    EXPECT_TRUE(Cyborg().canScan);
+    EXPECT_FALSE(Cyborg().activado) << "the lamp is off";
+}
+
+TEST_F(CyborgTest, ItCannotWakeFromBeyondItsWakeUpDistance) {
+    Load(false);
+    tw.StepSeconds(10.5f);
+    Lamp(true);
+    tw.StepSeconds(1.f);
+    EXPECT_FALSE(Cyborg().activado);
+    EXPECT_FALSE(Cyborg().isBlinking);
+}
+
+TEST_F(CyborgTest, ShoneAtFromNearItBlinksDarkLitDarkThenRisesWithItsEyesLit) {
+    Load(true);
+    tw.StepSeconds(10.1f);
+    Lamp(true);
+    tw.StepSeconds(0.25f);
+    ASSERT_TRUE(Cyborg().activado);
+    EXPECT_TRUE(Cyborg().isBlinking);
+    EXPECT_FALSE(EyesLit());
+    tw.StepSeconds(0.5f);
+    EXPECT_TRUE(EyesLit());
+    tw.StepSeconds(0.9f);
+    EXPECT_FALSE(EyesLit());
+    EXPECT_TRUE(Cyborg().isBlinking);
+    tw.StepSeconds(0.7f);
+    EXPECT_FALSE(Cyborg().isBlinking) << "risen";
+    EXPECT_TRUE(EyesLit());
+}
+
 }  // namespace
 }  // namespace umbravox::testing
