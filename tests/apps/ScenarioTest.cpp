@@ -1,6 +1,7 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
-// draws the girl, a chase and a capture. Each must end with every expectation held, tell its story in the
+// draws the girl, a chase and a capture, the gas vent's rhythm at two difficulties, the corner figure and
+// the walkers of the engine room. Each must end with every expectation held, tell its story in the
 // transcript and log no error.
 
 #include <gtest/gtest.h>
@@ -82,6 +83,18 @@ const Scenario kScenarios[] = {
       "sound play patrolkidding", "sound play porraGolpe",
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
       "text Panel/textPatrol \"Next patrol in\"", "text Panel/textPatrol \"Patrol ends in\"", "run end"}},
+    {"ventghost.txt",
+     kGameScene,
+     {"sound source play sfx/Pressure_Release at GasCloud",
+      "t=2.283 f=137 sound source stop sfx/Pressure_Release",
+      "t=3.983 f=239 sound source play sfx/Pressure_Release", "run end"}},
+    {"ventextreme.txt",
+     kGameScene,
+     {"sound source play sfx/Pressure_Release at GasCloud",
+      "t=2.283 f=137 sound source stop sfx/Pressure_Release",
+      "t=3.383 f=203 sound source play sfx/Pressure_Release", "run end"}},
+    {"cornerscare.txt", kGameScene, {"scene loaded Level2", "run end"}},
+    {"walkers.txt", kGameScene, {"scene loaded Level2", "run end"}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {
