@@ -2,12 +2,18 @@
 
 #include "ai/AgentManager.h"
 #include "ai/AnimController.h"
+#include "ai/ChasePlayer.h"
 #include "ai/EnemyController.h"
+#include "ai/GestorNPC.h"
 #include "ai/Patrol.h"
 #include "ai/RandomNpc.h"
+#include "ai/RandomPose.h"
+#include "ai/VisibleMesh.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Renderer.h"
 
 namespace umbravox {
 
@@ -59,6 +65,30 @@ void RegisterWalkerTypes() {
         .Field("spawnedAgents", &AgentManager::spawnedAgents)
         .Op("NoStart", &AgentManager::NoStart)
         .Op("ReleaseAgentInstances", &AgentManager::ReleaseAgentInstances);
+    engine::DeclareComponent<GestorNPC>("GestorNPC")
+        .Field("anim", &GestorNPC::anim)
+        .Field("miBox", &GestorNPC::miBox)
+        .Field("animIdle", &GestorNPC::animIdle)
+        .Field("animWalk", &GestorNPC::animWalk)
+        .Field("agent", &GestorNPC::agent)
+        .Field("mPatrol", &GestorNPC::mPatrol)
+        .Field("canPatrol", &GestorNPC::canPatrol)
+        .Op("SoloPista", &GestorNPC::SoloPista)
+        .Op("FinPista", &GestorNPC::FinPista);
+    engine::DeclareComponent<ChasePlayer>("ChasePlayer")
+        .Field("player", &ChasePlayer::player)
+        .Field("offSet", &ChasePlayer::offSet)
+        .Field("canChase", &ChasePlayer::canChase)
+        .Op("Toggle", &ChasePlayer::Toggle);
+    engine::DeclareComponent<VisibleMesh>("VisibleMesh")
+        .Field("trajes", &VisibleMesh::trajes)
+        .Field("ojos", &VisibleMesh::ojos)
+        .Op("Quitalos", &VisibleMesh::Quitalos)
+        .Op("Activalos", &VisibleMesh::Activalos);
+    engine::DeclareComponent<RandomPose>("RandomPose")
+        .Field("m_parameterName", &RandomPose::m_parameterName)
+        .Field("m_stateIDArray", &RandomPose::m_stateIDArray)
+        .Field("stateTag", &RandomPose::stateTag);
 }
 
 }  // namespace umbravox

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "ai/AgentManager.h"
+#include "ai/ChasePlayer.h"
 #include "ai/EnemyController.h"
+#include "ai/GestorNPC.h"
 #include "ai/Patrol.h"
 #include "ai/RandomNpc.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
 #include "platform/loading/AssetLoader.h"
@@ -187,6 +190,58 @@ TEST_F(WalkersTest, TekeporStandsTheWalkerAtItsFifthPointOnlyWhenItHasOne) {
     patrol.Tekepor();
     EXPECT_TRUE(tw.log().Contains("Patrol: 'Stroller' needs 5 points to pose and has 4"));
     EXPECT_TRUE(patrol.canPatrol) << "too few points: it walks on";
+}
+
+TEST_F(WalkersTest, AShadowFollowsThePlayerAtItsOffsetForFiveSecondsThenStaysForFive) {
+    Load(Json::array({At("Target", 3, 4),
+                      {{"name", "Shadow"},
+                       {"position", {0, 2, 0}},
+                       {"components", {{{"type", "ChasePlayer"}, {"fields", {{"player", "Target"}}}}}}}}));
+    engine::Object& shadow = *tw->Find("Shadow");
+    tw.StepSeconds(1.9f);
+    EXPECT_EQ(shadow.Position(), (engine::Vec3{0.f, 2.f, 0.f})) << "not yet";
+    tw.StepSeconds(0.2f);
+    EXPECT_EQ(shadow.Position(), (engine::Vec3{4.2f, 2.f, 5.2f}));
+    tw->Find("Target")->SetPosition({-3.f, 0.f, -3.f});
+    tw.Step();
+    EXPECT_EQ(shadow.Position(), (engine::Vec3{-1.8f, 2.f, -1.8f}));
+    tw.StepSeconds(5.f);
+    tw->Find("Target")->SetPosition({0.f, 0.f, 0.f});
+    tw.StepSeconds(1.f);
+    EXPECT_EQ(shadow.Position(), (engine::Vec3{-1.8f, 2.f, -1.8f})) << "it stays for its off period";
+}
+
+TEST_F(WalkersTest, AShadowWithNoPlayerWarnsOnceAndStaysPut) {
+    Load(Json::array({{{"name", "Shadow"}, {"components", {{{"type", "ChasePlayer"}}}}}}));
+    tw.StepSeconds(3.f);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Warning, "ChasePlayer: 'Shadow' has no player"), 1);
+    EXPECT_EQ(tw->Find("Shadow")->Position(), engine::Vec3{0.f});
+}
+
+TEST_F(WalkersTest, AStrollingCharacterPosesIdleThenWalksWithItsPatrol) {
+    Json npc = {{"name", "Npc"},
+                {"id", "npc"},
+                {"position", {0, 0, 1}},
+                {"components",
+                 {{{"type", "BoxCollider"}},
+                  {{"type", "Animator"}, {"fields", {{"controller", "walkers/WalkerAnimator"}}}},
+                  {{"type", "NavMeshAgent"}, {"enabled", false}, {"fields", {{"radius", 0.3}}}},
+                  {{"type", "Patrol"}, {"enabled", false}, {"fields", {{"points", {"P0", "P2"}}}}},
+                  {{"type", "GestorNPC"},
+                   {"fields",
+                    {{"animIdle", "Pose"},
+                     {"animWalk", "Walk"},
+                     {"agent", "npc"},
+                     {"mPatrol", "npc"},
+                     {"canPatrol", true}}}}}}};
+    Load(Json::array({npc}));
+    tw.StepSeconds(1.f);
+    engine::Object& o = *tw->Find("Npc");
+    EXPECT_FALSE(o.GetComponent<Patrol>()->enabled());
+    EXPECT_EQ(o.GetComponent<engine::Animator>()->CurrentStateName(), "Pose");
+    tw.StepSeconds(2.f);
+    EXPECT_TRUE(o.GetComponent<Patrol>()->canPatrol);
+    EXPECT_GT(glm::distance(o.Position(), engine::Vec3{0.f, 0.f, 1.f}), 1.f) << "it strolls";
 }
 
 // The light enemy at the origin facing +z, patrolling P0 and P1, with the player at `player`.
