@@ -49,10 +49,13 @@ bool CyborgActivate::LanternOn() const {
 
 void CyborgActivate::CheckLight() {
     if (!checkVisible || activado || !canScan || !LanternOn() || !OrvPlayer::instance) return;
-    if (glm::distance(object().Position(), OrvPlayer::instance->object().Position()) >= distancia) return;
-    activado = true;
-    MyStart();
-    GameGestor::Instance->SacaTexto(kHint);
+    const float d = glm::distance(object().Position(), OrvPlayer::instance->object().Position());
+    if (d < distancia) {
+        activado = true;
+        MyStart();
+    }
+    // Within hint reach but beyond a shorter wake-up distance, the hint repeats on every check.
+    if (d < kHintDistance) GameGestor::Instance->SacaTexto(kHint);
 }
 
 void CyborgActivate::MyStart() {

@@ -8,7 +8,7 @@
 // - 10 s after it is enabled it may scan; the flashlight is then taken from the camera rig (the first Light
 //   under it). While the mesh is on screen it checks every 0.2 s; leaving the screen stops the checks.
 // - A check wakes it when it is not awake yet, may scan, the flashlight is on and the player is nearer
-//   than `distancia`; from that near, each check also shows "Hint/misimaq4".
+//   than `distancia`. Each such check from under kHintDistance also shows "Hint/misimaq4".
 // - MyStart may also be called from scene events; it starts the blinking whatever the checks say.
 
 #include "platform/core/Component.h"
@@ -24,9 +24,10 @@ namespace umbravox {
 
 class CyborgActivate : public engine::Component {
   public:
-    static constexpr float kScanDelay = 10.f;    // s from enabling to the first possible wake-up
-    static constexpr float kCheckPeriod = 0.2f;  // s between look checks while on screen
-    static constexpr float kIgniteDelay = 0.5f;  // s from each blink start to its swap
+    static constexpr float kScanDelay = 10.f;     // s from enabling to the first possible wake-up
+    static constexpr float kCheckPeriod = 0.2f;   // s between look checks while on screen
+    static constexpr float kIgniteDelay = 0.5f;   // s from each blink start to its swap
+    static constexpr float kHintDistance = 20.f;  // m, straight line, within which a check shows kHint
     static constexpr const char* kHint = "Hint/misimaq4";
 
     engine::Ref<engine::Renderer> skinnedMeshRenderer;          // scene // the cyborg's mesh

@@ -34,10 +34,9 @@ class RandomGas : public engine::Component {
     void OnCreate() override;
     void OnStart() override;
 
+  private:
     // The puff (true) or the quiet (false): particles, volume and sound together.
     void Switch(bool on);
-
-  private:
     engine::Sequence Cycle();
 
     engine::Ref<engine::ParticleSystem> particles_;

@@ -138,7 +138,7 @@ TEST_F(ScaresTest, ACornerFigureWithoutAnAnimatorSaysSoOnceAndNeverFires) {
 // The dormant cyborg 4 m in front of a camera, the player and his flashlight (its light off) `near` or far.
 class CyborgTest : public ScaresTest {
   protected:
-    void Load(bool near) {
+    void Load(bool near, float distancia = 20.f) {
         tw.ExpectError("OrvPlayer.StartPlacement");                       // no core to place the player
         tw.ExpectError("Missing reference in CyborgActivate.StopBlink");  // no cyborg enemy in this scene
         tw.ExpectError("field 'GameGestor::Instance'");                   // nor a message line
@@ -156,7 +156,10 @@ class CyborgTest : public ScaresTest {
               {"components",
                {{{"type", "Renderer"}},
                 {{"type", "CyborgActivate"},
-                 {"fields", {{"skinnedMeshRenderer", "cyborg"}, {"playerFlash", "flash"}}}}}}}}));
+                 {"fields",
+                  {{"skinnedMeshRenderer", "cyborg"},
+                   {"playerFlash", "flash"},
+                   {"distancia", distancia}}}}}}}}));
     }
     [[nodiscard]] CyborgActivate& Cyborg() { return *tw->Find("Cyborg")->GetComponent<CyborgActivate>(); }
     [[nodiscard]] bool EyesLit() {
@@ -178,14 +181,27 @@ TEST_F(CyborgTest, ItCannotWakeInTheFirstTenSecondsNorWithTheLampOff) {
     EXPECT_FALSE(Cyborg().activado) << "the lamp is off";
 }
 
-TEST_F(CyborgTest, ItCannotWakeFromBeyondItsWakeUpDistance) {
-    Load(false);
+struct ReachCase {
+    bool near;        // the player 3 m away, else 30 m
+    float distancia;  // m, its wake-up distance
+};
+
+class CyborgReachTest : public CyborgTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(CyborgReachTest, ItCannotWakeFromBeyondItsWakeUpDistance) {
+    const ReachCase c = GetParam();
+    if (c.near)
+        tw.ExpectError("CyborgActivate.CheckLight: field 'GameGestor::Instance'");  // its hint repeats
+    Load(c.near, c.distancia);
     tw.StepSeconds(10.5f);
     Lamp(true);
     tw.StepSeconds(1.f);
     EXPECT_FALSE(Cyborg().activado);
     EXPECT_FALSE(Cyborg().isBlinking);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reach, CyborgReachTest,
+                         ::testing::Values(ReachCase{false, 20.f}, ReachCase{true, 2.f}));
 
 TEST_F(CyborgTest, ShoneAtFromNearItBlinksDarkLitDarkThenRisesWithItsEyesLit) {
     Load(true);
