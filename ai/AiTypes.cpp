@@ -22,6 +22,7 @@
 #include "ai/StuckDecision.h"
 #include "ai/Transition.h"
 #include "ai/WaitDecision.h"
+#include "ai/WalkerTypes.h"
 #include "ai/WayPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Reflect.h"
@@ -184,6 +185,7 @@ void RegisterStateController() {
 void RegisterAiTypes() {
     RegisterStateMachineAssets();
     RegisterStateController();
+    RegisterWalkerTypes();
 }
 
 }  // namespace umbravox

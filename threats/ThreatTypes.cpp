@@ -6,6 +6,7 @@
 #include "player/CamController.h"
 #include "player/CameraShake.h"
 #include "threats/JumpScare.h"
+#include "threats/ScareTypes.h"
 
 namespace umbravox {
 
@@ -41,6 +42,7 @@ void RegisterThreatTypes() {
         .Op("SecondPorra", &J::SecondPorra)
         .Op("SetKinematic", &J::SetKinematic)
         .Op("LaterCyborg", &J::LaterCyborg);
+    RegisterScareTypes();
 }
 
 }  // namespace umbravox

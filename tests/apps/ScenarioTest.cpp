@@ -1,7 +1,8 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
-// draws the girl, a chase, a capture, the first wagon's staged look with its subtitles and a level hint. Each
-// must end with every expectation held, tell its story in the transcript and log no error.
+// draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
+// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room. Each must end
+// with every expectation held, tell its story in the transcript and log no error.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,18 @@ const Scenario kScenarios[] = {
     {"seathint.txt",
      kGameScene,
      {"text Panel/pistasFondo/pistas \"Search the seats: someone left something behind\"", "run end"}},
+    {"ventghost.txt",
+     kGameScene,
+     {"sound source play sfx/Pressure_Release at GasCloud",
+      "t=2.283 f=137 sound source stop sfx/Pressure_Release",
+      "t=3.983 f=239 sound source play sfx/Pressure_Release", "run end"}},
+    {"ventextreme.txt",
+     kGameScene,
+     {"sound source play sfx/Pressure_Release at GasCloud",
+      "t=2.283 f=137 sound source stop sfx/Pressure_Release",
+      "t=3.383 f=203 sound source play sfx/Pressure_Release", "run end"}},
+    {"cornerscare.txt", kGameScene, {"scene loaded Level2", "run end"}},
+    {"walkers.txt", kGameScene, {"scene loaded Level2", "run end"}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {
