@@ -1,5 +1,6 @@
 #include "interaction/InteractionTypes.h"
 
+#include "core/ExecutionOrder.h"
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteraccionMueble.h"
 #include "interaction/InteractSymbol.h"
@@ -18,9 +19,6 @@
 namespace umbravox {
 
 namespace {
-
-// After the input manager (-400) and the player controller (-300), before the HUD (-100).
-constexpr int kInteractionOrder = -200;
 
 using engine::ArgKind;
 using engine::DeclareComponent;
@@ -234,7 +232,7 @@ void DeclareInventory() {
 void DeclareManager() {
     using S = InteractionManagerScript;
     DeclareComponent<S>("InteractionManagerScript")
-        .Order(kInteractionOrder)
+        .Order(order::kInteractionManager)
         .Field("putbackLayerMask", &S::putbackLayerMask)
         .Field("interactionLayerMask", &S::interactionLayerMask)
         .Field("interactionRange", &S::interactionRange)
