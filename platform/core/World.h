@@ -3,15 +3,15 @@
 // systems, and the one frame recipe.
 //
 // One frame (Step), in this order:
-//   0. FrameStart hooks (completed scene loads, service callbacks)
-//   1. Input hooks (device and script input sampled)
-//   2. Fixed steps of 0.02 s, as many as scaled time requires: fixed updates, Physics hooks, PhysicsEvents
-//      hooks (trigger and collision callbacks)
-//   3. Frame updates of all components, by execution order, then creation order
-//   4. Due timed calls, then due sequences
-//   5. Navigation hooks, then Animation hooks
-//   6. After-frame updates
-//   7. Visibility hooks; end-of-frame sequence steps; deferred destruction; FrameEnd hooks
+//   1. FrameStart hooks (completed scene loads, service callbacks)
+//   2. Input hooks (device and script input sampled)
+//   3. Pending OnStarts; fixed steps of 0.02 s, as many as scaled time requires: fixed updates, Physics
+//      hooks, PhysicsEvents hooks (trigger and collision callbacks)
+//   4. Pending OnStarts; frame updates of all components, by execution order, then creation order
+//   5. Due timed calls, then due sequences
+//   6. Navigation hooks, then Animation hooks
+//   7. After-frame updates
+//   8. Visibility hooks; end-of-frame sequence steps; deferred destruction; FrameEnd hooks
 // Objects and components created during a frame get OnStart before their first update, in the next
 // update phase at the latest. Step is never re-entered: a call from inside a frame is refused and logged.
 // Destruction that cascades (an OnDestroy destroying more) runs at most kMaxDestroyRounds rounds a frame;
@@ -130,7 +130,9 @@ class World {
     S& AddSystem(Args&&... args);
     template <class S>
     [[nodiscard]] S* GetSystem() const;
-    int AddHook(Phase phase, std::function<void()> hook);  // runs in registration order
+    // Hooks run in registration order over a snapshot (see CallbackList): one added during its phase first
+    // runs in the next frame, one removed is not called again.
+    int AddHook(Phase phase, std::function<void()> hook);
     void RemoveHook(int id);
     // The ids of a phase's hooks in the order they run: lets a set-up check the frame it built.
     [[nodiscard]] std::vector<int> HookIds(Phase phase) const;
