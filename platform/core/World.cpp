@@ -22,8 +22,13 @@ World::World()
 World::~World() {
     // Components may call systems while they are destroyed, so scenes go first, then systems, newest first.
     inFrame_ = false;
-    while (!scenes_.empty())
-        UnloadScene(*scenes_.back());
+    while (!scenes_.empty()) {
+        Scene& scene = *scenes_.back();
+        if (scene.unloading_)
+            RemoveSceneNow(scene);  // its removal waited for a frame that never came
+        else
+            UnloadScene(scene);
+    }
     detachedScenes_.clear();
     sequencer_.reset();
     scheduler_.reset();
@@ -292,13 +297,33 @@ void World::ActivationChanged(Object& root, bool wasActiveInHierarchy) {
     }
 }
 
-// The subtree walks below keep their own stack: a hierarchy may be far deeper than the call stack allows.
-// Each entry is an object and the next child to visit, re-read every time, as a recursive walk would.
+// The subtree walks keep their own stack: a hierarchy may be far deeper than the call stack allows.
 namespace {
-struct WalkEntry {
-    Ref<Object> object;
-    std::size_t nextChild = 0;
-};
+// Visits `root` and its subtree, parents first: `enter(o)` says whether to go into o's children, `leave(o)`
+// runs once they are done. Children are re-read as the walk goes, as a recursive walk would, and an object
+// freed meanwhile is skipped.
+template <class Enter, class Leave>
+void WalkSubtree(Object& root, Enter enter, Leave leave) {
+    struct Entry {
+        Ref<Object> object;
+        std::size_t nextChild = 0;
+    };
+    std::vector<Entry> stack;
+    if (enter(root)) stack.push_back({Ref<Object>(&root)});
+    while (!stack.empty()) {
+        Entry& top = stack.back();
+        Object* o = top.object.TryGet();
+        if (o == nullptr) {
+            stack.pop_back();
+        } else if (top.nextChild < o->Children().size()) {
+            Object& child = *o->Children()[top.nextChild++];
+            if (enter(child)) stack.push_back({Ref<Object>(&child)});
+        } else {
+            stack.pop_back();
+            leave(*o);
+        }
+    }
+}
 
 // Moves the dead entries of `list` to `out`, keeping the order of the rest: one pass however many die.
 template <class T>
@@ -330,17 +355,7 @@ void World::Activate(Object& root) {
         }
         return true;
     };
-    std::vector<WalkEntry> stack;
-    if (enter(root)) stack.push_back({Ref<Object>(&root)});
-    while (!stack.empty()) {
-        Object* o = stack.back().object.TryGet();
-        if (o == nullptr || stack.back().nextChild >= o->children_.size()) {
-            stack.pop_back();
-            continue;
-        }
-        Object& child = *o->children_[stack.back().nextChild++];
-        if (enter(child)) stack.push_back({Ref<Object>(&child)});
-    }
+    WalkSubtree(root, enter, [](Object&) {});
 }
 
 void World::Deactivate(Object& root, std::vector<Object*>& changed) {
@@ -354,17 +369,7 @@ void World::Deactivate(Object& root, std::vector<Object*>& changed) {
         }
         return true;
     };
-    std::vector<WalkEntry> stack;
-    if (enter(root)) stack.push_back({Ref<Object>(&root)});
-    while (!stack.empty()) {
-        Object* o = stack.back().object.TryGet();
-        if (o == nullptr || stack.back().nextChild >= o->children_.size()) {
-            stack.pop_back();
-            continue;
-        }
-        Object& child = *o->children_[stack.back().nextChild++];
-        if (enter(child)) stack.push_back({Ref<Object>(&child)});
-    }
+    WalkSubtree(root, enter, [](Object&) {});
 }
 
 // [SECTION] Scenes and objects
@@ -450,6 +455,10 @@ void World::UnloadScene(Scene& scene) {
         scenesToRemove_.push_back(&scene);
         return;
     }
+    RemoveSceneNow(scene);
+}
+
+void World::RemoveSceneNow(Scene& scene) {
     std::vector<Ref<Object>> roots;
     roots.reserve(scene.roots_.size());
     for (auto& r : scene.roots_)
@@ -609,24 +618,14 @@ void World::DestroyTree(Object& object) {
             DestroyComponentNow(*c);
         o.MarkDead();
     };
-    object.destroyPending_ = true;
-    std::vector<WalkEntry> stack;
-    stack.push_back({Ref<Object>(&object)});
-    while (!stack.empty()) {
-        WalkEntry& top = stack.back();
-        Object* o = top.object.TryGet();
-        if (o == nullptr) {
-            stack.pop_back();
-        } else if (top.nextChild < o->children_.size()) {
-            Object& child = *o->children_[top.nextChild++];
-            if (!child.Alive()) continue;
-            child.destroyPending_ = true;
-            stack.push_back({Ref<Object>(&child)});
-        } else {
-            stack.pop_back();
-            finish(*o);
-        }
-    }
+    WalkSubtree(
+        object,
+        [](Object& o) {
+            if (!o.Alive()) return false;
+            o.destroyPending_ = true;
+            return true;
+        },
+        finish);
 }
 
 void World::DestroyNow(const std::vector<Ref<Object>>& objects) {

@@ -188,6 +188,7 @@ class World {
     void DestroyComponentsNow(const std::vector<Ref<Component>>& components);
     void ForgetDeadComponents();
     void RemoveScene(Scene& scene);
+    void RemoveSceneNow(Scene& scene);  // destroys its objects at once, then removes it
     void Dispatch(Component& c, void (Component::*fn)(), const char* where);
     void RunHooks(Phase phase);
     void WakeScene(Scene& scene);

@@ -140,6 +140,26 @@ TEST_F(FrameGuardTest, ACascadeOfDestructionIsBoundedPerFrameAndFinishesLater) {
     }
 }
 
+TEST_F(FrameGuardTest, AWorldGoneBeforeACascadeEndsStillTearsDownTheSceneItWasRemoving) {
+    std::size_t diedInFrames = 0;
+    {
+        testing::TestWorld w;
+        Scene& doomed = w->CreateScene("Doomed");
+        onDestroy = [&](Component&) {
+            Object& next = w->CreateObject("link", nullptr, &doomed);
+            next.AddComponent<Mortal>();
+            w->Destroy(&next);
+        };
+        w->CreateObject("first", nullptr, &doomed).AddComponent<Mortal>();
+        w->AddHook(Phase::Input, [&] { w->UnloadScene(doomed); });
+        w.Step();
+        EXPECT_NE(w->FindScene("Doomed"), nullptr) << "the scene goes once its objects have";
+        diedInFrames = destroyed.size();
+        onDestroy = nullptr;
+    }
+    EXPECT_GT(destroyed.size(), diedInFrames) << "the objects the cascade left died with the world";
+}
+
 TEST_F(FrameGuardTest, AHierarchyDeeperThanTheCallStackActivatesAndDiesWithoutRecursion) {
     constexpr int kDepth = 100000;
     Object& root = tw->CreateObject("root");
