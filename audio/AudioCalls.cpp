@@ -25,9 +25,10 @@ void PlayFlat(engine::World& world, std::string_view name, float volume, float p
     if (auto* system = Middleware(world, name)) system->Play(name, volume, pitch);
 }
 
-void PlayAt(engine::World& world, std::string_view name, const engine::Ref<engine::Object>& where) {
+void PlayAt(engine::World& world, std::string_view name, const engine::Ref<engine::Object>& where,
+            float volume) {
     const engine::Object& at = *where;
-    if (auto* system = Middleware(world, name)) system->PlayAt(name, at);
+    if (auto* system = Middleware(world, name)) system->PlayAt(name, at, volume);
 }
 
 void StopAll(engine::World& world, std::string_view name) {

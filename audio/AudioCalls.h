@@ -18,7 +18,8 @@ class World;
 namespace umbravox::audio {
 
 void PlayFlat(engine::World& world, std::string_view name, float volume, float pitch);
-void PlayAt(engine::World& world, std::string_view name, const engine::Ref<engine::Object>& where);
+void PlayAt(engine::World& world, std::string_view name, const engine::Ref<engine::Object>& where,
+            float volume = 1.f);
 void StopAll(engine::World& world, std::string_view name);
 void PlayClip(engine::World& world, std::string_view clip);  // switch the playlist to `clip`
 void StopMusic(engine::World& world);                        // every playlist silent

@@ -15,6 +15,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationModule.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/navigation/internal/NavMeshCore.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace {
@@ -69,8 +70,8 @@ BENCHMARK(BM_PathThroughOurLayer);
 void BM_PathStraightOnDetour(benchmark::State& state) {
     CrateYard yard;
     const NavMesh& mesh = *yard.nav().Mesh();
-    const dtNavMeshQuery& query = mesh.DetourQuery();
-    const dtQueryFilter& filter = mesh.DetourFilter();
+    const dtNavMeshQuery& query = internal::NavMeshAccess::Query(mesh);
+    const dtQueryFilter& filter = internal::NavMeshAccess::Filter(mesh);
     const Vec3 extents = mesh.QueryExtents();
     std::vector<dtPolyRef> polys(512);
     std::vector<float> corners(512 * 3);

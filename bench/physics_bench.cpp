@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -183,5 +184,33 @@ void BM_PhysicsWorldStep200Colliders(benchmark::State& state) {
     state.SetLabel(awake ? "40 bodies awake" : "settled");
 }
 BENCHMARK(BM_PhysicsWorldStep200Colliders)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One fixed step of a level of static colliders only, nothing moving: what keeping the simulation in step
+// with the components costs per collider when there is nothing to bring in (Bullet's own step is small:
+// static objects never pair with each other).
+void BM_PhysicsStepStaticColliders(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World world;
+    InstallPhysics(world);
+    PhysicsSystem& physics = *world.GetSystem<PhysicsSystem>();
+    const auto count = static_cast<int>(state.range(0));
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    for (int i = 0; i < count; ++i) {
+        Object& o = world.CreateObject("Wall" + std::to_string(i));
+        o.SetActive(false);
+        o.SetPosition(Vec3(static_cast<float>(i % side) * 3.f, 1.f, static_cast<float>(i / side) * 3.f));
+        o.AddComponent<BoxCollider>()->size = Vec3(1.f, 2.f, 1.f);
+        o.SetActive(true);
+    }
+    physics.Simulate(0.02f);
+    for (auto _ : state) {
+        physics.Simulate(0.02f);
+        physics.DispatchEvents();
+    }
+    state.counters["per collider"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhysicsStepStaticColliders)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

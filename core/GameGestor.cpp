@@ -62,7 +62,8 @@ void GameGestor::OnDestroy() {
 
 engine::Sequence GameGestor::InterstitialSchedule() {
     for (;;) {
-        if (GestorIA::Instance->finalFight) {
+        // The director comes with the level content, which is still loading when the schedule starts.
+        if (GestorIA::Instance && GestorIA::Instance->finalFight) {
             co_await engine::Wait(1.f);
             co_return;
         }

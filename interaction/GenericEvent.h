@@ -4,7 +4,7 @@
 // - It is an engine::EventList (targets, operations and arguments are checked when the scene loads) with the
 //   fire and repeat modes its raisers interpret; the list itself has no memory of having fired.
 // - Raise() runs every call in order; each call is its own dispatch boundary.
-// - Scene data writes it like any event list. Declaring a field of this type needs InteractionReflect.h.
+// - Scene data writes it like any event list, and a field of this type loads as one.
 
 #include <string>
 

@@ -1,9 +1,10 @@
 #pragma once
 // What a subsystem's <Folder>Types.cpp needs to declare fields of the interaction types: the names of their
-// enumerations in data ("TOGGLE", "Fuse", "IN_INVENTORY") and event lists of type GenericEvent.
+// enumerations in data ("TOGGLE", "Fuse", "IN_INVENTORY"). GenericEvent fields load as the event list they
+// are, with no extra header.
 //
-// - Include it (after, or instead of, platform/core/Reflect.h) in every .cpp that declares such a field, so
-//   scene data can name the values everywhere alike.
+// - Include it in every .cpp that declares such a field (beside platform/core/Reflect.h), so scene data
+//   names the values everywhere alike; without it such a field does not compile.
 
 #include "interaction/BaseInteraccion.h"
 #include "interaction/GenericEvent.h"
@@ -11,7 +12,7 @@
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
-#include "platform/core/Reflect.h"
+#include "platform/core/EnumNames.h"
 
 namespace engine {
 
@@ -45,21 +46,6 @@ struct EnumNames<umbravox::InteractablePickupScript::eRotationType> {
 template <>
 struct EnumNames<umbravox::InteractionManagerScript::eInteractionState> {
     static constexpr const char* names[] = {"FREE", "IN_MENU", "SUSPENDED"};
-};
-
-// A GenericEvent loads, copies and prints as the event list it is.
-template <>
-struct FieldTraits<umbravox::GenericEvent> {
-    using T = umbravox::GenericEvent;
-    using Base = FieldTraits<EventList>;
-    static std::string Name() { return "GenericEvent"; }
-    static void Load(T& out, const Json& j, LoadContext& ctx) { Base::Load(out, j, ctx); }
-    static Value Get(const T& v) { return Base::Get(v); }
-    static bool Parse(T& out, std::string_view text, const ParseEnv& env, std::string& err) {
-        return Base::Parse(out, text, env, err);
-    }
-    static void Copy(const T& s, T& d, const CloneMap& map) { Base::Copy(s, d, map); }
-    static void Label(T&, const char*) {}
 };
 
 }  // namespace engine

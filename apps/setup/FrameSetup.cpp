@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "ai/AiDirectorTypes.h"
 #include "ai/AiTypes.h"
 #include "apps/setup/InstalledFrame.h"
 #include "audio/AudioTypes.h"
@@ -23,6 +24,7 @@
 #include "player/PlayerTypes.h"
 #include "services/ServicesTypes.h"
 #include "settings/SettingsTypes.h"
+#include "threats/ThreatTypes.h"
 #include "ui/UiTypes.h"
 
 namespace umbravox {
@@ -56,6 +58,8 @@ constexpr std::array<void (*)(), static_cast<std::size_t>(GameTypes::Count)> kTy
     RegisterInteractionTypes,
     RegisterUiTypes,
     RegisterAiTypes,
+    RegisterAiDirectorTypes,
+    RegisterThreatTypes,
     RegisterAudioTypes,
     RegisterSettingsTypes,
     RegisterServicesTypes,

@@ -36,7 +36,19 @@ enum class EngineModule {
 };
 
 // In declaration order: the core first (it declares the assets and components its fields refer to).
-enum class GameTypes { Core, Player, Interaction, Ui, Ai, Audio, Settings, Services, Count };
+enum class GameTypes {
+    Core,
+    Player,
+    Interaction,
+    Ui,
+    Ai,
+    AiDirector,
+    Threats,
+    Audio,
+    Settings,
+    Services,
+    Count
+};
 
 class FrameSetup {
   public:

@@ -1,5 +1,7 @@
 #include "apps/umbravox/SessionWatchers.h"
 
+#include "ai/State.h"
+#include "ai/StateController.h"
 #include "apps/umbravox/Transcript.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Component.h"
@@ -21,6 +23,11 @@ SessionWatchers::SessionWatchers(engine::World& world, Transcript& transcript)
     timeScale_ =
         world_.OnTimeScaleChanged([this](float v) { transcript_.Emit("timescale", engine::FormatFloat(v)); });
     hookId_ = world_.AddHook(engine::Phase::FrameEnd, [this] { EndOfFrame(); });
+    stateListener_ = StateController::AddStateListener([this](StateController& enemy, const State* from,
+                                                              const State* to) {
+        if (&enemy.world() != &world_) return;  // controllers of other worlds in this process
+        transcript_.Emit("state", enemy.object().Path() + " " + State::NameOf(from) + " -> " + to->Path());
+    });
     if (auto* audio = world_.GetSystem<engine::AudioSystem>()) {
         audioListener_ = audio->OnCall([this](const engine::AudioCall& call) {
             std::string text = engine::ToString(call);
@@ -53,6 +60,7 @@ SessionWatchers::~SessionWatchers() {
     if (auto* audio = world_.GetSystem<engine::AudioSystem>()) audio->RemoveCallListener(audioListener_);
     if (auto* services = world_.GetSystem<engine::Services>())
         services->RemoveRecordListener(serviceListener_);
+    StateController::RemoveStateListener(stateListener_);
     world_.RemoveHook(hookId_);
     world_.RemoveListener(sceneAdded_);
     world_.RemoveListener(sceneRemoving_);

@@ -1,7 +1,7 @@
 #pragma once
 // Turns what the engine and the game do into transcript lines: the log, preferences, the time scale,
-// scenes, and (where the modules are installed) sounds, music, advertising, label texts and windows shown
-// or hidden.
+// scenes, enemy state changes, and (where the modules are installed) sounds, music, advertising, label texts
+// and windows shown or hidden.
 //
 // - Subscribes in the constructor, unsubscribes in the destructor.
 // - Label texts and visibility are compared once per frame, at the end of the frame, so a label that
@@ -36,6 +36,7 @@ class SessionWatchers {
     int timeScale_ = 0;
     int audioListener_ = 0;
     int serviceListener_ = 0;
+    int stateListener_ = 0;
     std::map<int, std::string> texts_;  // instance id of a label -> last text seen
     std::map<int, bool> shown_;         // instance id of a window -> visible last frame
 };

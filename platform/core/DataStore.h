@@ -16,8 +16,8 @@
 //   asset:    {"type": "Name", "fields": {...}}
 // References in fields: an id declared in the same file, a path from a root ("/Player/Eyes"), or null.
 
+#include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,82 +25,26 @@
 #include <vector>
 
 #include "platform/core/DataError.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/core/SceneReader.h"
 
 namespace engine {
 
-class Asset;
-class Component;
-class DataStore;
-class Object;
 class Scene;
-class World;
-struct TypeInfo;
-
-namespace internal {
-class JsonView;
-}
-
-// The state of one file being loaded: where we are in it, the ids it declares, the references still to bind.
-class LoadContext {
-  public:
-    LoadContext(World& world, DataStore& store, std::string file);
-
-    [[nodiscard]] const std::string& File() const { return file_; }
-    [[nodiscard]] std::string Pointer() const;
-    [[noreturn]] void Fail(const std::string& message) const;
-    [[nodiscard]] World& world() const { return world_; }
-    [[nodiscard]] DataStore& store() const { return store_; }
-
-    // Tracks the JSON pointer while walking a file.
-    class Scope {
-      public:
-        Scope(LoadContext& ctx, std::string key) : ctx_(ctx) { ctx_.path_.push_back(std::move(key)); }
-        Scope(LoadContext& ctx, std::size_t index) : ctx_(ctx) {
-            ctx_.path_.push_back(std::to_string(index));
-        }
-        ~Scope() { ctx_.path_.pop_back(); }
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-      private:
-        LoadContext& ctx_;
-    };
-
-    void DeclareId(const std::string& id, Object* object);
-    void DeclareId(const std::string& id, Component* component);
-    // Binds once every object of the file exists; an unknown key is a load error at the current place.
-    void DeferObject(std::string key, std::function<void(Object*)> assign);
-    void DeferComponent(std::string key, const TypeInfo& type, std::function<void(Component*)> assign);
-    void Defer(std::function<void()> check);  // runs after the references, at the current place
-    void ResolveDeferred();
-
-    Asset* LoadAsset(std::string_view path, const TypeInfo& expected);
-    const Object* LoadTemplate(std::string_view path);
-    [[nodiscard]] int LayerIndex(std::string_view name) const;
-
-    // The first object of the file, where paths starting with '/' begin their search.
-    std::vector<Object*> roots;
-
-  private:
-    struct Deferred {
-        std::vector<std::string> path;
-        std::function<void()> run;
-    };
-    [[nodiscard]] Object* FindKey(std::string_view key) const;
-
-    World& world_;
-    DataStore& store_;
-    std::string file_;
-    std::vector<std::string> path_;
-    std::map<std::string, Object*, std::less<>> objectIds_;
-    std::map<std::string, Component*, std::less<>> componentIds_;
-    std::vector<Deferred> deferred_;
-    std::vector<Deferred> checks_;
-};
 
 class DataStore {
   public:
+    // Levels of objects a file may nest, a root being level 1 and a template's own levels counted where it
+    // is used: deeper files are refused.
+    static constexpr int kMaxObjectDepth = 64;
+    // Templates used inside templates, to this many files deep. A template that reaches itself again, by
+    // any path, is refused too.
+    static constexpr std::size_t kMaxTemplateNesting = 32;
+    // Assets whose fields refer to further assets, to this many files deep (a loop is fine: the first file
+    // is already known when the loop comes back to it).
+    static constexpr std::size_t kMaxAssetNesting = 32;
+
     // `root` is the data folder. Reads root/project.json when it exists.
     DataStore(World& world, std::filesystem::path root);
     ~DataStore();
@@ -127,6 +71,10 @@ class DataStore {
 
   private:
     friend class LoadContext;
+    // "props/Crate" and "props/Crate.json" are one template: its cache key.
+    [[nodiscard]] static std::string TemplateKey(std::string_view path);
+    // The key as data writes it, for messages ("props/Crate").
+    [[nodiscard]] static std::string TemplateName(std::string_view key);
     std::unique_ptr<Scene> BuildScene(const internal::JsonView& json, const std::string& file,
                                       std::string name);
     const Object* BuildTemplate(const internal::JsonView& json, const std::string& file,
@@ -137,12 +85,9 @@ class DataStore {
     ProjectSettings project_;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
     std::map<std::string, const Object*, std::less<>> templates_;
+    std::vector<std::string> templatesBeingRead_;  // keys, outermost first
+    std::size_t assetsBeingRead_ = 0;
     Scene* prototypes_ = nullptr;  // detached scene holding template prototypes
 };
-
-// Reads an object spec into `scene` (under `parent`), for loaders of other file kinds.
-Object& ReadObject(const internal::JsonView& json, LoadContext& ctx, Scene& scene, Object* parent);
-// Loads `fields` (a JSON object) into a component or record of `type` at `address`.
-void ReadFields(const internal::JsonView& json, LoadContext& ctx, const TypeInfo& type, void* address);
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "platform/core/Localization.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/core/DataError.h"
-#include "platform/core/Json.h"
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -18,13 +17,7 @@ void Localization::LoadFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         std::string label = "localization/" + path.filename().string();
-        std::ifstream in(path);
-        Json j;
-        try {
-            j = Json::parse(in);
-        } catch (const Json::parse_error& e) {
-            throw DataError(label, "", std::string("not valid JSON: ") + e.what());
-        }
+        const Json j = internal::ParseJsonFile(path, label);
         if (!j.is_object()) throw DataError(label, "", "expected an object");
         if (!j.contains("language") || !j["language"].is_string())
             throw DataError(label, "/language", "expected the language's name");
@@ -32,7 +25,8 @@ void Localization::LoadFolder(const std::filesystem::path& folder) {
             throw DataError(label, "/entries", "expected an object of key to text");
         std::map<std::string, std::string, std::less<>> entries;
         for (auto it = j["entries"].begin(); it != j["entries"].end(); ++it) {
-            if (!it->is_string()) throw DataError(label, "/entries/" + it.key(), "expected a text");
+            if (!it->is_string())
+                throw DataError(label, "/entries" + internal::PointerStep(it.key()), "expected a text");
             entries[it.key()] = it->get<std::string>();
         }
         std::string code =

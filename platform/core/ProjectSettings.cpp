@@ -1,9 +1,9 @@
 #include "platform/core/ProjectSettings.h"
 
-#include <fstream>
+#include <charconv>
 
 #include "platform/core/DataError.h"
-#include "platform/core/Json.h"
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -57,51 +57,47 @@ unsigned ProjectSettings::Mask(const std::vector<std::string>& names) const {
     return mask;
 }
 
-ProjectSettings ProjectSettings::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw DataError(path, "", "cannot open the project settings file");
-    Json j;
-    try {
-        j = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        throw DataError(path, "", std::string("not valid JSON: ") + e.what());
-    }
+namespace {
+
+// A layer key of project.json: digits only, 0..31 ("9junk" is no layer).
+int LayerKey(std::string_view key) {
+    int index = -1;
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+    if (ec != std::errc() || end != key.data() + key.size() || key.empty() || key.front() == '-') return -1;
+    return index <= 31 ? index : -1;
+}
+
+ProjectSettings Read(const Json& j, const std::string& path) {
+    using internal::PointerStep;
     ProjectSettings s;
     auto fail = [&](const std::string& ptr, const std::string& msg) { throw DataError(path, ptr, msg); };
+    auto text = [&](const Json& v, const std::string& ptr, const char* what) {
+        if (!v.is_string()) fail(ptr, std::string("expected ") + what + ", found " + internal::JsonKind(v));
+        return v.get<std::string>();
+    };
     if (!j.is_object()) fail("", "expected an object");
-    if (j.contains("firstScene")) {
-        if (!j["firstScene"].is_string()) fail("/firstScene", "expected a scene name");
-        s.firstScene = j["firstScene"].get<std::string>();
-    }
+    if (j.contains("firstScene")) s.firstScene = text(j["firstScene"], "/firstScene", "a scene name");
     if (j.contains("scenes")) {
         if (!j["scenes"].is_array()) fail("/scenes", "expected a list of scene names in build order");
-        for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
-            if (!j["scenes"][i].is_string()) fail("/scenes/" + std::to_string(i), "expected a scene name");
-            s.buildScenes.push_back(j["scenes"][i].get<std::string>());
-        }
+        for (std::size_t i = 0; i < j["scenes"].size(); ++i)
+            s.buildScenes.push_back(text(j["scenes"][i], "/scenes/" + std::to_string(i), "a scene name"));
     }
-    if (j.contains("defaultLanguage")) {
-        if (!j["defaultLanguage"].is_string()) fail("/defaultLanguage", "expected a language name");
-        s.defaultLanguage = j["defaultLanguage"].get<std::string>();
-    }
+    if (j.contains("defaultLanguage"))
+        s.defaultLanguage = text(j["defaultLanguage"], "/defaultLanguage", "a language name");
     if (j.contains("layers")) {
         const Json& layers = j["layers"];
         if (!layers.is_object()) fail("/layers", "expected an object of index to name");
         for (auto it = layers.begin(); it != layers.end(); ++it) {
-            int index = -1;
-            try {
-                index = std::stoi(it.key());
-            } catch (...) {
-            }
-            if (index < 0 || index > 31) fail("/layers/" + it.key(), "layer index must be 0..31");
-            if (!it->is_string()) fail("/layers/" + it.key(), "expected a layer name");
-            s.layers[static_cast<std::size_t>(index)] = it->get<std::string>();
+            const std::string ptr = "/layers" + PointerStep(it.key());
+            const int index = LayerKey(it.key());
+            if (index < 0) fail(ptr, "a layer index is a whole number 0..31, found '" + it.key() + "'");
+            s.layers[static_cast<std::size_t>(index)] = text(*it, ptr, "a layer name");
         }
     }
     if (j.contains("tags")) {
         if (!j["tags"].is_array()) fail("/tags", "expected a list of tag names");
-        for (const auto& t : j["tags"])
-            s.tags.push_back(t.get<std::string>());
+        for (std::size_t i = 0; i < j["tags"].size(); ++i)
+            s.tags.push_back(text(j["tags"][i], "/tags/" + std::to_string(i), "a tag name"));
     }
     // Pairs of layers (by name or index) that do not collide.
     if (j.contains("ignoreCollisions")) {
@@ -114,8 +110,11 @@ ProjectSettings ProjectSettings::Load(const std::string& path) {
             int ab[2];
             for (int k = 0; k < 2; ++k) {
                 const Json& v = p[static_cast<std::size_t>(k)];
-                ab[k] = v.is_number_integer() ? v.get<int>()
-                                              : (v.is_string() ? s.LayerIndex(v.get<std::string>()) : -1);
+                ab[k] = -1;
+                if (v.is_string())
+                    ab[k] = s.LayerIndex(v.get<std::string>());
+                else if (!internal::ToInt(v, ab[k]))
+                    ab[k] = -1;
                 if (ab[k] < 0 || ab[k] > 31) fail(ptr + "/" + std::to_string(k), "unknown layer");
             }
             s.SetLayersCollide(ab[0], ab[1], false);
@@ -133,9 +132,10 @@ ProjectSettings ProjectSettings::Load(const std::string& path) {
             auto num = [&](const char* key, float& out) {
                 if (!a.contains(key)) return;
                 if (!a[key].is_number()) fail(ptr + "/" + key, "expected a number");
-                out = a[key].get<float>();
+                if (!internal::ToFloat(a[key], out))
+                    fail(ptr + "/" + key, "the number " + a[key].dump() + " is too large for a float");
             };
-            if (a.contains("name")) t.name = a["name"].get<std::string>();
+            if (a.contains("name")) t.name = text(a["name"], ptr + "/name", "an agent type name");
             num("radius", t.radius);
             num("height", t.height);
             num("stepHeight", t.stepHeight);
@@ -144,6 +144,17 @@ ProjectSettings ProjectSettings::Load(const std::string& path) {
         }
     }
     return s;
+}
+
+}  // namespace
+
+ProjectSettings ProjectSettings::Load(const std::string& path) {
+    const Json j = internal::ParseJsonFile(path, path);
+    try {
+        return Read(j, path);
+    } catch (const Json::exception& e) {  // a net under the checks above: still this file's error
+        throw DataError(path, "", e.what());
+    }
 }
 
 }  // namespace engine

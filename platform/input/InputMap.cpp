@@ -1,11 +1,10 @@
 #include "platform/input/InputMap.h"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/DataError.h"
-#include "platform/core/Json.h"
+#include "platform/core/JsonRead.h"
 
 namespace engine {
 
@@ -29,7 +28,7 @@ class MapReader {
             bool known = false;
             for (std::string_view k : keys)
                 known = known || it.key() == k;
-            if (!known) Fail(pointer + "/" + it.key(), "unknown entry '" + it.key() + "'");
+            if (!known) Fail(pointer + internal::PointerStep(it.key()), "unknown entry '" + it.key() + "'");
         }
     }
 
@@ -70,8 +69,8 @@ class MapReader {
         if (j.contains("deadZone")) {
             const Json& d = j["deadZone"];
             if (!d.is_number()) Fail(pointer + "/deadZone", "expected a number");
-            float v = d.get<float>();
-            if (!std::isfinite(v) || v < 0.f || v >= 1.f)
+            float v = -1.f;
+            if (!internal::ToFloat(d, v) || v < 0.f || v >= 1.f)
                 Fail(pointer + "/deadZone", "expected a value in [0, 1)");
             a.deadZone = v;
         }
@@ -82,16 +81,8 @@ class MapReader {
     std::string label_;
 };
 
-}  // namespace
-
-InputMap InputMap::FromJsonText(std::string_view text, const std::string& label) {
+InputMap Read(const Json& j, const std::string& label) {
     MapReader r(label);
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        r.Fail("", std::string("not valid JSON: ") + e.what());
-    }
     r.RequireObject(j, "");
     r.OnlyKeys(j, "", {"buttons", "axes"});
     InputMap map;
@@ -99,19 +90,30 @@ InputMap InputMap::FromJsonText(std::string_view text, const std::string& label)
         const Json& buttons = j["buttons"];
         r.RequireObject(buttons, "/buttons");
         for (auto it = buttons.begin(); it != buttons.end(); ++it)
-            map.buttons[it.key()] = r.Button(it.value(), "/buttons/" + it.key());
+            map.buttons[it.key()] = r.Button(it.value(), "/buttons" + internal::PointerStep(it.key()));
     }
     if (j.contains("axes")) {
         const Json& axes = j["axes"];
         r.RequireObject(axes, "/axes");
         for (auto it = axes.begin(); it != axes.end(); ++it) {
             if (map.buttons.contains(it.key()))
-                r.Fail("/axes/" + it.key(),
+                r.Fail("/axes" + internal::PointerStep(it.key()),
                        "'" + it.key() + "' is already a button; an axis is a button too");
-            map.axes[it.key()] = r.Axis(it.value(), "/axes/" + it.key());
+            map.axes[it.key()] = r.Axis(it.value(), "/axes" + internal::PointerStep(it.key()));
         }
     }
     return map;
+}
+
+}  // namespace
+
+InputMap InputMap::FromJsonText(std::string_view text, const std::string& label) {
+    const Json j = internal::ParseJson(text, label);
+    try {
+        return Read(j, label);
+    } catch (const Json::exception& e) {  // a net under the reader's checks: still this file's error
+        throw DataError(label, "", e.what());
+    }
 }
 
 InputMap InputMap::Load(const std::filesystem::path& file) {

@@ -1,4 +1,9 @@
 // The agent's public face: every call checks its input once and hands the work to the mesh's core.
+//
+// [SECTION] Presence
+// [SECTION] Path
+// [SECTION] Motion
+// [SECTION] Off-mesh links
 
 #include "platform/navigation/NavAgent.h"
 
@@ -20,8 +25,8 @@ float Positive(float v, float fallback) {
 }
 
 NavAgentParams Clamped(NavAgentParams p) {
-    p.radius = Positive(p.radius, 0.5f);
-    p.height = Positive(p.height, 2.f);
+    p.radius = std::min(Positive(p.radius, 0.5f), NavAgentParams::kMaxSize);
+    p.height = std::min(Positive(p.height, 2.f), NavAgentParams::kMaxSize);
     p.speed = NonNegative(p.speed);
     p.acceleration = NonNegative(p.acceleration);
     p.angularSpeed = NonNegative(p.angularSpeed);
@@ -221,10 +226,10 @@ void NavAgent::SetAvoidancePriority(int priority) {
     core_->params.avoidancePriority = std::clamp(priority, 0, 99);
 }
 void NavAgent::SetRadius(float radius) {
-    core_->params.radius = Positive(radius, core_->params.radius);
+    core_->params.radius = std::min(Positive(radius, core_->params.radius), NavAgentParams::kMaxSize);
 }
 void NavAgent::SetHeight(float height) {
-    core_->params.height = Positive(height, core_->params.height);
+    core_->params.height = std::min(Positive(height, core_->params.height), NavAgentParams::kMaxSize);
 }
 
 // [SECTION] Off-mesh links

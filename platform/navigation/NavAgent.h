@@ -37,7 +37,11 @@ enum class NavAvoidance {
     High,    // finest sampling, costs the most
 };
 
+// Values the agent cannot use are replaced: a size that is not a positive number by the default, a size
+// beyond kMaxSize by kMaxSize, a negative or non-finite rate by 0, a priority outside [0, 99] by the nearest.
 struct NavAgentParams {
+    static constexpr float kMaxSize = 100.f;  // m; the largest radius and height an agent is given
+
     float radius = 0.5f;                  // m; for avoidance between agents
     float height = 2.f;                   // m; agents overlap only within this height
     float speed = 3.5f;                   // m/s; top speed along the path

@@ -21,20 +21,19 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavTypes.h"
 
-class dtNavMeshQuery;
-class dtQueryFilter;
-
 namespace engine {
 
 namespace internal {
 struct NavMeshCore;
-}
+struct NavMeshAccess;
+}  // namespace internal
 
 // How the mesh is built for one agent type. The agent values come from project data (agent type 0).
 struct NavMeshBuildSettings {
@@ -71,8 +70,16 @@ struct NavMeshBuildInput {
     std::span<const OffMeshLinkDesc> links;
 };
 
+// With a name, the cache keeps one file per name: storing a mesh removes the older meshes of that name
+// (and files of the old unnamed form), so a folder holds the newest mesh of each scene set, not every mesh
+// ever built. Without a name, files are named by the input hash alone and never removed.
 struct NavMeshCacheOptions {
+    NavMeshCacheOptions() = default;
+    NavMeshCacheOptions(std::filesystem::path cacheDirectory, std::string meshName = {})
+        : directory(std::move(cacheDirectory)), name(std::move(meshName)) {}
+
     std::filesystem::path directory;  // empty: always build, store nothing
+    std::string name;                 // what the mesh is of (the scenes it comes from); empty: no pruning
 };
 
 // What a build did. Tests and tools read it; play does not depend on it.
@@ -81,6 +88,7 @@ struct NavMeshBuildReport {
     bool cacheWritten = false;        // a new cache file was stored
     bool cacheRejected = false;       // a cache file existed but was corrupt or did not match
     std::filesystem::path cacheFile;  // empty without a cache directory
+    int cacheFilesRemoved = 0;        // older files of the same name (or unnamed) removed after storing
     std::uint64_t inputHash = 0;      // the key of the cache file
     int tileLayers = 0;               // compressed tile layers in the tile cache
 };
@@ -91,6 +99,16 @@ class NavMesh {
     // up and down. Used by every query and by agents' destinations.
     static constexpr float kQueryHorizontal = 2.f;
 
+    // What a build can hold; settings and geometry beyond these are refused by name, never handed to Recast.
+    static constexpr float kMaxCoordinate = 1e5f;     // m; |x|, |y| and |z| of every vertex and link end
+    static constexpr float kMinCell = 1e-3f;          // m; the smallest cellSize and cellHeight
+    static constexpr float kMaxCell = 10.f;           // m; the largest cellSize and cellHeight
+    static constexpr double kMaxHeightCells = 255.0;  // agentHeight and maxClimb, in cellHeights
+    static constexpr double kMaxRadiusCells = 127.0;  // agentRadius, in cellSizes
+    static constexpr double kMaxTiles = 16384.0;      // tiles across the geometry's extent (tilesX * tilesZ)
+    // Finite and within kMaxCoordinate on every axis: a point (or a size) a mesh can hold.
+    [[nodiscard]] static bool WithinReach(const Vec3& point);
+
     struct BuildResult {
         std::unique_ptr<NavMesh> mesh;  // null when the build failed; then `error` says why
         NavMeshBuildReport report;
@@ -99,8 +117,10 @@ class NavMesh {
     };
 
     // Builds (or loads from the cache) the mesh of `input` for one agent type.
-    // - Invalid settings or input (an index out of range, no triangles, a link area above 63) fail with
-    //   an error naming the value; nothing is logged, the caller decides.
+    // - Invalid settings or input fail with an error naming the value; nothing is logged, the caller
+    //   decides. Refused: a setting that is not finite or beyond the limits above (heights and radius
+    //   counted in cells), an index out of range, no triangles, a vertex or link beyond kMaxCoordinate, a
+    //   link area above 63, an extent of more than kMaxTiles tiles.
     // - A cache file that cannot be read or written costs a rebuild and a warning, never a failure.
     [[nodiscard]] static BuildResult Build(const NavMeshBuildInput& input,
                                            const NavMeshBuildSettings& settings,
@@ -140,6 +160,8 @@ class NavMesh {
     //   Update. A non-carving one leaves the mesh alone; agents steer around it and are pushed out of it.
     // - Disabling an obstacle (enabled = false) frees the mesh again at the next Update.
     // - A stale id is ignored (false / nullptr).
+    // - An obstacle with a value that is not finite or beyond kMaxCoordinate is kept switched off
+    //   (enabled = false), with a warning.
     NavObstacleId AddObstacle(const NavObstacleDesc& desc);
     bool SetObstacle(NavObstacleId id, const NavObstacleDesc& desc);
     bool SetObstacleEnabled(NavObstacleId id, bool enabled);
@@ -170,11 +192,9 @@ class NavMesh {
     };
     [[nodiscard]] Stats GetStats() const;
 
-    // The Detour objects underneath, for tools and benchmarks that compare against plain Detour.
-    [[nodiscard]] const dtNavMeshQuery& DetourQuery() const;
-    [[nodiscard]] const dtQueryFilter& DetourFilter() const;
-
   private:
+    friend struct internal::NavMeshAccess;  // benchmarks reach the Detour objects through it
+
     NavMesh();
     std::unique_ptr<internal::NavMeshCore> core_;
 };

@@ -75,6 +75,12 @@ NavOffMeshLinkData NavMeshAgent::currentOffMeshLinkData() const {
     return a != nullptr ? a->CurrentOffMeshLinkData() : NavOffMeshLinkData{};
 }
 
+NavPath NavMeshAgent::CalculatePath(const Vec3& target) const {
+    const NavAgent* a = Live();
+    if (a == nullptr || !a->IsOnNavMesh()) return {};
+    return mesh_->CalculatePath(a->Position(), target);
+}
+
 // [SECTION] Operations
 
 void NavMeshAgent::WarnOnce(const char* what) {

@@ -61,6 +61,10 @@ class NavMeshAgent : public Component {
     [[nodiscard]] std::span<const Vec3> pathCorners() const;  // from the agent to the end; empty without
     [[nodiscard]] bool isOnOffMeshLink() const;
     [[nodiscard]] NavOffMeshLinkData currentOffMeshLinkData() const;
+    // The path the agent would walk to `target` from where it stands, without taking it (its own path, if
+    // any, stays): Complete, Partial (ending at the reachable point nearest to `target`) or Invalid, without
+    // corners, when the agent or `target` is off the mesh.
+    [[nodiscard]] NavPath CalculatePath(const Vec3& target) const;
 
     // [SECTION] Operations
     bool SetDestination(const Vec3& target);

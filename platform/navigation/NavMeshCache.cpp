@@ -1,4 +1,4 @@
-// The disk cache of built navigation tiles: the key hash and the file format.
+// The disk cache of built navigation tiles: the key hash, the file names and their pruning, the format.
 //
 // File layout (native byte order; the cache is local to one machine):
 //   char[8]  magic "UVXNAVMC"
@@ -10,11 +10,13 @@
 
 #include <DetourCommon.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/navigation/internal/NavMeshCore.h"
@@ -86,10 +88,71 @@ std::uint64_t HashBuildInput(const NavMeshBuildInput& input, const NavMeshBuildS
     return h.Get();
 }
 
-std::filesystem::path CacheFilePath(const std::filesystem::path& directory, std::uint64_t hash) {
-    char name[40];
-    std::snprintf(name, sizeof(name), "navmesh-%016llx.bin", static_cast<unsigned long long>(hash));
-    return directory / name;
+namespace {
+
+constexpr std::string_view kFilePrefix = "navmesh-";
+constexpr std::string_view kFileSuffix = ".bin";
+constexpr std::size_t kMaxNameChars = 64;  // of the file-safe name; the name's hash tells long ones apart
+
+std::string Hex(std::uint64_t value, int digits) {
+    char text[20];
+    std::snprintf(text, sizeof(text), "%0*llx", digits, static_cast<unsigned long long>(value));
+    return text;
+}
+
+// Everything before the input hash in a named file's name.
+std::string NamedPrefix(const std::string& name) {
+    std::string safe;
+    for (char c : name.substr(0, kMaxNameChars)) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '.' || c == '+';
+        safe += plain ? c : '_';
+    }
+    Fnv1a h;
+    h.Bytes(name.data(), name.size());
+    return std::string(kFilePrefix) + safe + "-" + Hex(h.Get() & 0xffffffffu, 8) + "-";
+}
+
+bool IsHex(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+// navmesh-<16 hex digits>.bin
+bool IsUnnamedCacheFile(std::string_view file) {
+    return file.size() == kFilePrefix.size() + 16 + kFileSuffix.size() && file.starts_with(kFilePrefix) &&
+           file.ends_with(kFileSuffix) && IsHex(file.substr(kFilePrefix.size(), 16));
+}
+
+}  // namespace
+
+std::filesystem::path CacheFilePath(const std::filesystem::path& directory, std::uint64_t hash,
+                                    const std::string& name) {
+    const std::string prefix = name.empty() ? std::string(kFilePrefix) : NamedPrefix(name);
+    return directory / (prefix + Hex(hash, 16) + std::string(kFileSuffix));
+}
+
+int PruneCacheFiles(const std::filesystem::path& keep, const std::string& name) {
+    if (name.empty()) return 0;
+    const std::string prefix = NamedPrefix(name);
+    const std::string kept = keep.filename().string();
+    int removed = 0;
+    std::error_code ec;
+    std::vector<std::filesystem::path> doomed;
+    // Stepped with error codes: a folder that changes or fails under us ends the pass, never throws.
+    for (std::filesystem::directory_iterator it(keep.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file == kept || !it->is_regular_file(ec)) continue;
+        const bool older = file.size() == prefix.size() + 16 + kFileSuffix.size() &&
+                           file.starts_with(prefix) && file.ends_with(kFileSuffix) &&
+                           IsHex(std::string_view(file).substr(prefix.size(), 16));
+        if (older || IsUnnamedCacheFile(file)) doomed.push_back(it->path());
+    }
+    for (const auto& path : doomed)
+        if (std::filesystem::remove(path, ec)) ++removed;
+    return removed;
 }
 
 bool IsPlausibleTile(const TileBlob& tile, const TileLayout& layout, const NavMeshBuildSettings& settings) {

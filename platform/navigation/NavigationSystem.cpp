@@ -1,12 +1,16 @@
 #include "platform/navigation/NavigationSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/core/DataStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
@@ -23,6 +27,32 @@ bool BelongsToMover(const Object& object) {
         if (o->GetComponent<NavMeshAgent>() != nullptr || o->GetComponent<NavMeshObstacle>() != nullptr)
             return true;
     return false;
+}
+
+// One number of the project's agent type and the range a mesh can be built for at the cell sizes
+// BuildSettings derives from it.
+struct AgentField {
+    const char* key;  // in the project's agent type
+    float value;
+    float min;
+    float max;
+    bool minOpen;  // the minimum itself is refused
+    bool maxOpen;
+};
+
+std::string Num(double value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%g", value);
+    return text;
+}
+
+std::string Where(const World& world, const Object& object) {
+    const Scene* scene = object.scene();
+    std::string file = "an object made at run time";
+    if (scene != nullptr)
+        file = world.HasData() ? world.data().ScenePath(scene->name()).string()
+                               : "scene '" + scene->name() + "'";
+    return file + ": object '" + object.Path() + "'";
 }
 
 bool SameLinks(const std::vector<OffMeshLinkDesc>& a, const std::vector<OffMeshLinkDesc>& b) {
@@ -109,12 +139,50 @@ NavMeshBuildSettings NavigationSystem::BuildSettings() const {
     return s;
 }
 
-void NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& indices,
-                              std::vector<OffMeshLinkDesc>& links,
-                              const NavMeshBuildSettings& settings) const {
+std::string NavigationSystem::AgentTypeProblem() const {
+    NavAgentType type;
+    if (world_.HasData() && !world_.data().Project().agentTypes.empty())
+        type = world_.data().Project().agentTypes.front();
+    // Heights and steps of up to 25 m stay within 255 cells of the 0.1 m cell height; 50 m of radius within
+    // 127 cells of the largest cell size.
+    const AgentField fields[] = {
+        {"radius", type.radius, 0.f, 50.f, true, false},
+        {"height", type.height, 0.01f, 25.f, false, false},
+        {"stepHeight", type.stepHeight, 0.f, 25.f, false, false},
+        {"maxSlope", type.maxSlope, 0.f, 90.f, false, true},
+    };
+    for (const AgentField& f : fields) {
+        const bool aboveMin = f.minOpen ? f.value > f.min : f.value >= f.min;
+        const bool belowMax = f.maxOpen ? f.value < f.max : f.value <= f.max;
+        if (std::isfinite(f.value) && aboveMin && belowMax) continue;
+        const std::string file =
+            world_.HasData() ? (world_.data().Root() / "project.json").string() : std::string("the defaults");
+        return file + ": at /navigation/0/" + f.key + ": " + Num(f.value) + " is not a finite number in " +
+               (f.minOpen ? "(" : "[") + Num(f.min) + ", " + Num(f.max) + (f.maxOpen ? ")" : "]");
+    }
+    return {};
+}
+
+std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& indices,
+                                     std::vector<OffMeshLinkDesc>& links, std::vector<const Scene*>& sources,
+                                     const NavMeshBuildSettings& settings) const {
+    const auto note = [&](const Object& object) {
+        if (object.scene() != nullptr &&
+            std::find(sources.begin(), sources.end(), object.scene()) == sources.end())
+            sources.push_back(object.scene());
+    };
+    const auto beyond = [&](const Object& object, const std::string& what, const Vec3& at) {
+        return Where(world_, object) + ": " + what + " reaches (" + Num(at.x) + ", " + Num(at.y) + ", " +
+               Num(at.z) + "), beyond the " + Num(NavMesh::kMaxCoordinate) + " m a navigation mesh can hold";
+    };
     for (const Collider* collider : world_.FindAll<Collider>()) {
         if (!collider->IsStaticGeometry() || BelongsToMover(collider->object())) continue;
+        const std::size_t first = vertices.size();
         collider->AppendTriangles(vertices, indices);
+        note(collider->object());
+        for (std::size_t i = first; i < vertices.size(); ++i)
+            if (!NavMesh::WithinReach(vertices[i]))
+                return beyond(collider->object(), collider->Type().name, vertices[i]);
     }
     for (const OffMeshLink* link : world_.FindAll<OffMeshLink>()) {
         if (!link->enabled()) continue;
@@ -126,13 +194,27 @@ void NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<int>& ind
         OffMeshLinkDesc desc;
         desc.start = link->StartPosition();
         desc.end = link->EndPosition();
+        if (!NavMesh::WithinReach(desc.start)) return beyond(link->object(), "OffMeshLink start", desc.start);
+        if (!NavMesh::WithinReach(desc.end)) return beyond(link->object(), "OffMeshLink end", desc.end);
         // Ends are placed at a ledge, and the mesh stops about a radius short of it.
         desc.radius = settings.agentRadius + 2.f * settings.cellSize;
         desc.bidirectional = link->bidirectional;
         desc.area = static_cast<std::uint8_t>(link->area);
         desc.userId = static_cast<std::uint32_t>(link->object().InstanceId());
         links.push_back(desc);
+        note(link->object());
     }
+    return {};
+}
+
+void NavigationSystem::DropMesh() {
+    // Off the old mesh first: agents remember their destinations for the next one.
+    for (NavMeshAgent* agent : agents_)
+        agent->Detach();
+    for (NavMeshObstacle* obstacle : obstacles_)
+        obstacle->Detach();
+    mesh_.reset();
+    lastBuild_ = {};
 }
 
 void NavigationSystem::Rebuild() {
@@ -144,7 +226,17 @@ void NavigationSystem::Rebuild() {
     std::vector<Vec3> vertices;
     std::vector<int> indices;
     std::vector<OffMeshLinkDesc> links;
-    Gather(vertices, indices, links, settings);
+    std::vector<const Scene*> sources;
+    std::string problem = AgentTypeProblem();
+    if (problem.empty()) problem = Gather(vertices, indices, links, sources, settings);
+    if (!problem.empty()) {
+        // Numbers Recast cannot hold never reach it: no mesh, agents off it, play goes on.
+        DropMesh();
+        links_.clear();
+        Log::Error("Navigation: cannot build the navigation mesh: " + problem);
+        building_ = false;
+        return;
+    }
 
     NavMeshBuildInput input;
     input.geometry.vertices = vertices;
@@ -158,19 +250,15 @@ void NavigationSystem::Rebuild() {
     ++buildCount_;
     links_ = links;
 
-    // Off the old mesh first: agents remember their destinations for the new one.
-    for (NavMeshAgent* agent : agents_)
-        agent->Detach();
-    for (NavMeshObstacle* obstacle : obstacles_)
-        obstacle->Detach();
-    mesh_.reset();
-    lastBuild_ = {};
+    DropMesh();
     if (indices.empty()) {  // no static geometry (a menu scene): no mesh, and nothing is wrong
         building_ = false;
         return;
     }
 
-    NavMesh::BuildResult result = NavMesh::Build(input, settings, NavMeshCacheOptions{cacheDirectory_});
+    // One cache file per set of scenes: a level edited a hundred times leaves one mesh behind, not a hundred.
+    NavMesh::BuildResult result =
+        NavMesh::Build(input, settings, NavMeshCacheOptions{cacheDirectory_, CacheName(sources)});
     lastBuild_ = result.report;
     if (!result) {
         const std::string settingsFile =
@@ -194,6 +282,17 @@ void NavigationSystem::Rebuild() {
     for (NavMeshAgent* agent : agents_)
         agent->Attach(*mesh_);
     building_ = false;
+}
+
+std::string NavigationSystem::CacheName(const std::vector<const Scene*>& sources) const {
+    // In load order; scenes without ground (a HUD, a menu) do not change what the mesh is of.
+    std::string name;
+    for (const auto& scene : world_.Scenes()) {
+        if (std::find(sources.begin(), sources.end(), scene.get()) == sources.end()) continue;
+        if (!name.empty()) name += '+';
+        name += scene->name();
+    }
+    return name.empty() ? std::string("unnamed") : name;
 }
 
 // [SECTION] Components

@@ -9,8 +9,13 @@
 //   maximum slope). It is built again at the start of the next frame after a scene is removed or an
 //   off-mesh link is switched on or off. Colliders switched on or off later do not change it: use
 //   obstacles for what moves.
+// - Agent type 0 must hold sizes a mesh can be built for (radius in (0, 50] m, height in [0.01, 25] m, step
+//   height in [0, 25] m, slope in [0, 90) degrees), and every collider and link must lie within
+//   NavMesh::kMaxCoordinate of the origin; otherwise there is no mesh and an error names the file and the
+//   field or object.
 // - A build is cached on disk under a hash of its whole input, so loading the same scenes again does not
-//   rebuild; a corrupt cache file is ignored with a warning and rebuilt.
+//   rebuild; a corrupt cache file is ignored with a warning and rebuilt. The folder keeps the newest mesh
+//   of each set of scenes (those the geometry comes from): storing one removes the older ones.
 // - Each frame, in the navigation phase: obstacles hand their pose to the mesh, carving takes effect, then
 //   agents move by the frame's scaled time and write their objects' position and rotation.
 // - Without a mesh (no static geometry yet) every query answers Invalid or nothing, and agents are off it.
@@ -18,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -79,9 +85,18 @@ class NavigationSystem : public System {
     void LinksChanged();  // rebuild at the next frame start
 
   private:
-    void Step();  // the navigation phase
-    void Gather(std::vector<Vec3>& vertices, std::vector<int>& indices, std::vector<OffMeshLinkDesc>& links,
-                const NavMeshBuildSettings& settings) const;
+    void Step();      // the navigation phase
+    void DropMesh();  // agents and obstacles off the mesh, then the mesh gone
+    // What the cache calls the mesh: the names of `sources`, the scenes its geometry and links come from.
+    [[nodiscard]] std::string CacheName(const std::vector<const Scene*>& sources) const;
+    // What is wrong with agent type 0 of the project, naming the file and the field; empty when nothing.
+    [[nodiscard]] std::string AgentTypeProblem() const;
+    // The build's input from the loaded scenes, and the scenes it came from; a collider or link beyond
+    // NavMesh::kMaxCoordinate is a problem naming its scene file and object (returned; nothing gathered is
+    // used then).
+    [[nodiscard]] std::string Gather(std::vector<Vec3>& vertices, std::vector<int>& indices,
+                                     std::vector<OffMeshLinkDesc>& links, std::vector<const Scene*>& sources,
+                                     const NavMeshBuildSettings& settings) const;
 
     World& world_;
     std::unique_ptr<NavMesh> mesh_;

@@ -11,8 +11,8 @@
 //      bottom perched on a ledge's edge), is undone: the move runs again without the step, and what it
 //      tried to climb blocks it like a wall.
 //
-// [SECTION] Creation and state
 // [SECTION] Motion
+// [SECTION] Creation and state
 
 #include <algorithm>
 #include <cmath>

@@ -202,6 +202,19 @@ using internal::ToVec3;
 
 namespace {
 
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A point or a size that is not a number (or endless) answers nothing: Bullet's tree would walk it
+// unpredictably. Said once per call, as for any other bad value.
+bool Admits(const char* operation, const Vec3& point, float radius = 1.f) {
+    if (Finite(point) && std::isfinite(radius)) return true;
+    Log::Warning(std::string("PhysicsWorld::") + operation + ": the " + (Finite(point) ? "radius" : "point") +
+                 " is not finite; nothing is found");
+    return false;
+}
+
 // Unit direction, or nullopt for a direction too short to have one.
 std::optional<Vec3> UnitDirection(const Vec3& direction) {
     const float length = glm::length(direction);
@@ -217,7 +230,7 @@ std::optional<PhysicsRayHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec
                                                    float maxDistance, LayerMask layerMask,
                                                    QueryTriggers triggers) const {
     const auto unit = UnitDirection(direction);
-    if (!unit || !(maxDistance > 0.f)) return std::nullopt;
+    if (!unit || !(maxDistance > 0.f) || !Admits("Raycast", origin)) return std::nullopt;
     const QueryFilter filter{*impl_, QueryFilter::Mode::Query, layerMask, triggers};
     return internal::CastRay(*impl_, origin, *unit, maxDistance, filter);
 }
@@ -231,7 +244,7 @@ std::vector<PhysicsRayHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Ve
                                                     float maxDistance, LayerMask layerMask,
                                                     QueryTriggers triggers) const {
     const auto unit = UnitDirection(direction);
-    if (!unit || !(maxDistance > 0.f)) return {};
+    if (!unit || !(maxDistance > 0.f) || !Admits("RaycastAll", origin)) return {};
     const float length = std::min(maxDistance, kMaxQueryDistance);
     const QueryFilter filter{*impl_, QueryFilter::Mode::Query, layerMask, triggers};
     internal::RayCallback callback(filter, true);
@@ -261,7 +274,7 @@ std::optional<PhysicsRayHit> PhysicsWorld::SphereCast(const Vec3& origin, float 
                                                       float maxDistance, LayerMask layerMask,
                                                       QueryTriggers triggers) const {
     const auto unit = UnitDirection(direction);
-    if (!unit || !(maxDistance > 0.f)) return std::nullopt;
+    if (!unit || !(maxDistance > 0.f) || !Admits("SphereCast", origin, radius)) return std::nullopt;
     if (!(radius > 0.f)) {
         Log::Warning("PhysicsWorld::SphereCast: the radius must be positive, got " + std::to_string(radius));
         return std::nullopt;
@@ -279,7 +292,7 @@ std::optional<PhysicsRayHit> PhysicsWorld::SphereCast(const Vec3& origin, float 
 
 std::vector<ColliderId> PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, LayerMask layerMask,
                                                     QueryTriggers triggers) const {
-    if (!(radius > 0.f)) return {};
+    if (!(radius > 0.f) || !Admits("OverlapSphere", centre, radius)) return {};
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

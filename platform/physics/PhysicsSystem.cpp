@@ -426,11 +426,10 @@ void PhysicsSystem::SyncCollider(ColliderSlot& slot, bool fields) {
     Collider& collider = *slot.component;
     Object& o = *slot.object;
     if (o.layer() != slot.layer) simulation_->SetColliderLayer(slot.id, slot.layer = o.layer());
-    if (collider.isTrigger != slot.trigger)
+    if (fields) {
+        SyncColliderFields(slot);
+    } else if (collider.isTrigger != slot.trigger) {
         simulation_->SetColliderTrigger(slot.id, slot.trigger = collider.isTrigger);
-    if (fields && collider.ShapeDiffers(slot.shape)) {
-        slot.shape = collider.Shape();
-        simulation_->SetColliderShape(slot.id, slot.shape);
     }
     if (o.TransformVersion() == slot.version) return;
     slot.version = o.TransformVersion();
@@ -445,6 +444,16 @@ void PhysicsSystem::SyncCollider(ColliderSlot& slot, bool fields) {
     if (SamePose(pose, slot.pose)) return;
     slot.pose = pose;
     simulation_->SetColliderPose(slot.id, pose);
+}
+
+void PhysicsSystem::SyncColliderFields(ColliderSlot& slot) {
+    Collider& collider = *slot.component;
+    if (collider.isTrigger != slot.trigger)
+        simulation_->SetColliderTrigger(slot.id, slot.trigger = collider.isTrigger);
+    if (collider.ShapeDiffers(slot.shape)) {
+        slot.shape = collider.Shape();
+        simulation_->SetColliderShape(slot.id, slot.shape);
+    }
 }
 
 void PhysicsSystem::SyncController(ColliderSlot& slot, bool fields) {
@@ -489,6 +498,8 @@ void PhysicsSystem::SyncTransforms() {
         w.version = w.object->TransformVersion();
         w.layer = w.object->layer();
     }
+    // Only if nothing moved during the pass (a sync moves no object, but stay honest about it).
+    if (world_.TransformStamp() == watchStamp_) staticStamp_ = watchStamp_;
 }
 
 // [SECTION] Step and events
@@ -496,8 +507,16 @@ void PhysicsSystem::SyncTransforms() {
 void PhysicsSystem::Simulate(float deltaTime) {
     for (std::uint32_t key : liveBodies_)
         SyncBody(*bodies_[key - 1], true);
-    for (std::uint32_t key : liveColliders_)
-        SyncCollider(*colliders_[key - 1], true);
+    // A static collider follows its object; when no object moved or changed layer since every static
+    // collider last caught up (the world's transform stamp says so), only its own fields can differ.
+    const bool objectsChanged = world_.TransformStamp() != staticStamp_;
+    for (std::uint32_t key : liveColliders_) {
+        ColliderSlot& slot = *colliders_[key - 1];
+        if (!objectsChanged && slot.body == 0 && slot.controller == nullptr)
+            SyncColliderFields(slot);
+        else
+            SyncCollider(slot, true);
+    }
 
     simulation_->Step(deltaTime);
     watchStale_ = true;  // slots moved past what the watch holds
@@ -508,6 +527,9 @@ void PhysicsSystem::Simulate(float deltaTime) {
         slot.moved = false;
         if (!slot.isKinematic) PullVelocities(slot);
     }
+    // Write-back moves only the objects of dynamic bodies, and no static collider sits on one of those
+    // (it would belong to the body): every static collider is still in step.
+    staticStamp_ = world_.TransformStamp();
 
     // Callbacks run in the next phase and may change the simulation: keep a copy of what happened.
     const auto events = simulation_->Events();

@@ -22,7 +22,9 @@
 // - Limits: a compound body meets others with its Rigidbody object's layer (ray casts use each collider's
 //   own layer); a controller never belongs to a body; fast small bodies are not swept (no continuous
 //   collision), so one moving farther than its own size in a 0.02 s step can pass through a thin wall.
-// - Cost: each query first checks every collider's object for a move (about 1 ns a collider).
+// - Cost: each query first checks every collider's object for a move (about 1 ns a collider). A fixed step
+//   checks a static collider's object only when some object moved or changed layer since the last step
+//   (the world's transform stamp); its own fields (isTrigger, shape) are compared every step.
 
 #include <memory>
 #include <optional>
@@ -135,6 +137,7 @@ class PhysicsSystem final : public System {
     // Keeping the simulation in step.
     void SyncBody(BodySlot& slot, bool fields);
     void SyncCollider(ColliderSlot& slot, bool fields);
+    void SyncColliderFields(ColliderSlot& slot);  // isTrigger and the shape
     void SyncController(ColliderSlot& slot, bool fields);
     void RebuildWatch();
     void PushVelocities(BodySlot& slot);  // field writes since the last read, into the simulation
@@ -171,8 +174,9 @@ class PhysicsSystem final : public System {
     };
     std::vector<ColliderWatch> colliderWatch_;
     bool watchStale_ = true;
-    std::uint64_t watchStamp_ = 0;      // World::TransformStamp at the last pass over the watch
-    std::vector<ContactEvent> events_;  // of the last Simulate, points copied below
+    std::uint64_t watchStamp_ = 0;       // World::TransformStamp at the last pass over the watch
+    std::uint64_t staticStamp_ = ~0ull;  // World::TransformStamp when every static collider last caught up
+    std::vector<ContactEvent> events_;   // of the last Simulate, points copied below
     std::vector<ContactSample> eventPoints_;
     int physicsHook_ = 0;
     int eventsHook_ = 0;

@@ -160,6 +160,7 @@ class PhysicsWorld {
     //
     // - `direction` need not be unit length; a zero direction finds nothing. `maxDistance` may be
     //   math::kInfinity. A ray that starts inside a collider does not hit that collider.
+    // - An origin, centre or radius that is not finite finds nothing, with a warning.
     // - Colliders attached to bodies are tested against `layerMask` with their own layer.
 
     [[nodiscard]] std::optional<PhysicsRayHit> Raycast(const Vec3& origin, const Vec3& direction,

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdsService.h"
 
@@ -53,11 +54,9 @@ std::string SetSeconds(double& field, const json& value) {
 }
 
 std::string SetInt(int& field, const json& value) {
-    if (!value.is_number_integer()) return "expected an integer";
-    const auto wide = value.get<long long>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-        return "expected an integer";
-    field = static_cast<int>(wide);
+    int read = 0;
+    if (!internal::ToInt(value, read)) return "expected an integer";
+    field = read;
     return {};
 }
 

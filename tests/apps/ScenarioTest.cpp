@@ -1,6 +1,7 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
-// putting back, the wall check, stacking and a death. Each must end with every expectation held, tell its
-// story in the transcript and log no error.
+// putting back, the wall check, stacking, a death, the guards' patrol, a noise that draws the girl, a chase
+// and a capture. Each must end with every expectation held, tell its story in the transcript and log no
+// error.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,22 @@ const Scenario kScenarios[] = {
     {"death.txt",
      {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "music Playing",
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"", "run end"}},
+    {"patrol.txt",
+     {"state Captain ai/CinemaState -> ai/GuardPoseState", "text Panel/textPatroltime 00:04",
+      "state Captain ai/GuardPoseState -> ai/GuardPatrolState", "text Panel/textPatrol \"Patrol ends in\"",
+      "text Panel/pistasFondo/pistas \"The guards go back to their pianos\"",
+      "state Captain ai/GuardInvestState -> ai/GuardPoseState", "run end"}},
+    {"noise.txt",
+     {"text HUD/InteractionTextLabel Bottle", "sound play boxHit",
+      "state Girl ai/BossPatrolState -> ai/BossInvestState", "sound play g1paso at Girl", "run end"}},
+    {"chase.txt",
+     {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play ComeHere at Captain",
+      "state Captain ai/GuardPoseState -> ai/GuardChaseState", "music Chase", "run end"}},
+    {"capture.txt",
+     {"music Chase", "state Vice ai/GuardChaseState -> ai/CinemaState", "sound play attack",
+      "sound play patrolkidding", "sound play porraGolpe",
+      "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
+      "text Panel/textPatrol \"Next patrol in\"", "text Panel/textPatrol \"Patrol ends in\"", "run end"}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {

@@ -109,7 +109,12 @@ struct TileLayout {
 // [SECTION] Disk cache (NavMeshCache.cpp)
 using TileBlob = std::vector<unsigned char>;
 std::uint64_t HashBuildInput(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings);
-std::filesystem::path CacheFilePath(const std::filesystem::path& directory, std::uint64_t hash);
+// navmesh-<hash>.bin without a name; navmesh-<name, made file-safe>-<hash of the name>-<hash>.bin with one.
+std::filesystem::path CacheFilePath(const std::filesystem::path& directory, std::uint64_t hash,
+                                    const std::string& name = {});
+// Removes the cache files of `name` other than `keep`, and every unnamed one; how many went. Files that
+// cannot be removed stay, silently: the cache is a convenience.
+int PruneCacheFiles(const std::filesystem::path& keep, const std::string& name);
 // The tiles of a cache file. Nothing when the file is missing; an error text when it is unreadable,
 // corrupt or holds another input. Each tile's layer header is checked against `layout`.
 struct CacheLoad {
@@ -250,6 +255,12 @@ struct NavMeshCore {
     void PushOutOfObstacles(NavAgentCore& agent);
     void FinishMove(NavAgentCore& agent, float dt);
     void EnsureGrid(int agentCount);
+};
+
+// Benchmarks and internal tests that compare against plain Detour reach the objects underneath through this.
+struct NavMeshAccess {
+    static const dtNavMeshQuery& Query(const NavMesh& mesh) { return *mesh.core_->query; }
+    static const dtQueryFilter& Filter(const NavMesh& mesh) { return mesh.core_->filter; }
 };
 
 }  // namespace engine::internal

@@ -46,17 +46,32 @@ TEST_F(LocalizationTest, AMissingKeyYieldsTheKeyAndWarnsOncePerLanguage) {
 }
 
 TEST_F(LocalizationTest, ABrokenTableNamesItsFile) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"language": "Spanish", "entries": {"A": 3}})",
+         "localization/es.json: at /entries/A: expected a text"},
+        {R"({"language": "Spanish", "entries": {"Hint/A": 3}})", "at /entries/Hint~1A: expected a text"},
+        {R"({"language": "Spanish", "entries": {"A": "a"}, "size": 1e400})",
+         "localization/es.json: not valid JSON"},
+        {R"({"language": "Spanish", "entries": {"A": "a)", "localization/es.json: not valid JSON"},
+    };
     fs::path dir = fs::temp_directory_path() / "uvx-loc-test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "en.json") << R"({"language": "English", "code": "en", "entries": {"A": "a"}})";
-    std::ofstream(dir / "es.json") << R"({"language": "Spanish", "entries": {"A": 3}})";
-    Localization fresh;
-    try {
-        fresh.LoadFolder(dir);
-        ADD_FAILURE() << "loaded a broken table";
-    } catch (const DataError& e) {
-        EXPECT_NE(e.File().find("es.json"), std::string::npos) << e.what();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "en.json") << R"({"language": "English", "code": "en", "entries": {"A": "a"}})";
+        std::ofstream(dir / "es.json") << c.text;
+        Localization fresh;
+        try {
+            fresh.LoadFolder(dir);
+            ADD_FAILURE() << "loaded a broken table";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
     }
     fs::remove_all(dir);
 }

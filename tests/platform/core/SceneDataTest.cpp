@@ -174,6 +174,8 @@ TEST_F(SceneDataTest, BrokenScenesNameTheFileThePlaceAndTheFault) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"mood": "Sad"}}]}]})",
          "Sad"},
         {R"({"objects": [{"name": "A", "template": "nowhere/Missing"}]})", "nowhere/Missing"},
+        {R"({"objects": [{"name": "A", "position": [1, 2]}]})",
+         "at /objects/0/position: expected a list of 3 numbers, found a list of 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

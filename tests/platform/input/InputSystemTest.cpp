@@ -252,6 +252,9 @@ TEST(InputMapTest, BrokenFilesNameTheFileAndThePlace) {
         {R"({"buttons": {"Steer": {}}, "axes": {"Steer": {}}})",
          "at /axes/Steer: 'Steer' is already a button"},
         {R"({"mice": {}})", "at /mice: unknown entry"},
+        {R"({"axes": {"Steer": {"deadZone": 1e400}}})", "input.json: not valid JSON"},
+        {R"({"axes": {"Steer": {"deadZone": 1e39}}})", "at /axes/Steer/deadZone: expected a value in [0, 1)"},
+        {R"({"buttons": {"Fire/Alt": {"keys": 5}}})", "at /buttons/Fire~1Alt/keys: expected a list"},
     };
     for (const Case& c : cases) {
         try {
@@ -264,12 +267,21 @@ TEST(InputMapTest, BrokenFilesNameTheFileAndThePlace) {
 }
 
 TEST(InputMapTest, ABrokenMapFileIsReportedAndTheDefaultsAreUsed) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"buttons": {"Interact": {"keys": 5}}})", "input.json: at /buttons/Interact/keys"},
+        {R"({"axes": {"Horizontal": {"deadZone": 1e400}}})", "input.json: not valid JSON"},
+    };
     const auto dir = std::filesystem::temp_directory_path() / ("uvx_input_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "input.json") << R"({"buttons": {"Interact": {"keys": 5}}})";
-    {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(dir / "input.json") << c.text;
         testing::TestWorld w(dir);
-        w.ExpectError("input.json: at /buttons/Interact/keys");
+        w.ExpectError(c.error);
         InstallInput(w.world());
         EXPECT_TRUE(w.log().Contains(LogLevel::Error, "the default input map is used"));
         EXPECT_TRUE(w->GetSystem<InputSystem>()->HasButton("Put In Inventory"));

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMesh.h"
@@ -112,6 +113,29 @@ TEST_F(NavAgentTest, DestinationOffTheMeshFailsAndAnAgentOffTheMeshCannotPlan) {
     EXPECT_NEAR(lost.Position().x, 40.f, 1e-4f) << "an agent off the mesh does not move";
     EXPECT_TRUE(lost.Warp({-5.f, 0.f, 0.f}));
     EXPECT_TRUE(lost.IsOnNavMesh());
+}
+
+TEST_F(NavAgentTest, PlacesBeyondTheMeshsReachAreOffItAndHugeAgentsAreCut) {
+    Build(TwoIslands());
+    NavAgent& agent = Add({-8.f, 0.f, 0.f});
+    ASSERT_TRUE(agent.SetDestination({-2.f, 0.f, 0.f}));
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Vec3& far : {Vec3(1e30f, 0.f, 0.f), Vec3(0.f, -2e5f, 0.f), Vec3(inf, 0.f, 0.f)}) {
+        SCOPED_TRACE(far.x + far.y);
+        EXPECT_FALSE(agent.Warp(far));
+        EXPECT_FALSE(agent.SetDestination(far));
+        EXPECT_FALSE(mesh->SamplePosition(far, 10.f).has_value());
+        EXPECT_EQ(mesh->CalculatePath(agent.Position(), far).status, NavPathStatus::PathInvalid);
+    }
+    EXPECT_NEAR(agent.Position().x, -8.f, 0.01f) << "where it was";
+
+    // 1e39 in scene data reads as an infinity, 1e30 stays finite: neither is a size Detour can search with.
+    NavAgentParams giant;
+    giant.radius = 1e30f;
+    giant.height = inf;
+    NavAgent& big = Add({-5.f, 0.f, 3.f}, giant);
+    EXPECT_TRUE(big.IsOnNavMesh());
+    EXPECT_TRUE(big.SetDestination({-2.f, 0.f, -3.f}));
 }
 
 TEST_F(NavAgentTest, UnreachableDestinationWalksToTheNearestReachablePoint) {

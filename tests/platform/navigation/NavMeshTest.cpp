@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -181,16 +182,28 @@ TEST(NavMeshQueries, RaycastStopsWhereTheWalkLeavesTheMesh) {
 TEST(NavMeshBuild, RejectsBadInputNamingWhatIsWrong) {
     const TriangleSoup floor = OpenFloor();
     const std::vector<Vec3> nanVertex = {{0.f, 0.f, 0.f}, {std::nanf(""), 0.f, 0.f}, {0.f, 0.f, 1.f}};
+    const std::vector<Vec3> farVertex = {{0.f, 0.f, 0.f}, {1e30f, 0.f, 0.f}, {0.f, 0.f, 1.f}};
     const std::vector<int> oneTriangle = {0, 1, 2};
     const std::vector<int> outOfRange = {0, 1, 99};
     const std::vector<int> negative = {0, -1, 2};
     const std::vector<int> notTriangles = {0, 1};
+    // Floors a million metres apart lie beyond what a float cell grid holds; fifty kilometres apart they are
+    // representable but need more tiles than the tile cache takes.
+    TriangleSoup millionApart = OpenFloor();
+    millionApart.Box({1e6f, -0.1f, 0.f}, {20.f, 0.2f, 20.f});
+    TriangleSoup fiftyKmApart = OpenFloor();
+    fiftyKmApart.Box({5e4f, -0.1f, 0.f}, {20.f, 0.2f, 20.f});
+    OffMeshLinkDesc farLink = GapLink();
+    farLink.end = {1e30f, 0.f, 0.f};
+    const std::vector<OffMeshLinkDesc> farLinks = {farLink};
+    const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         const char* name;
         std::span<const Vec3> vertices;
         std::span<const int> indices;
         std::function<void(NavMeshBuildSettings&)> tweak;
         const char* message;
+        std::span<const OffMeshLinkDesc> links = {};
     };
     const auto none = [](NavMeshBuildSettings&) {};
     const Case cases[] = {
@@ -199,7 +212,25 @@ TEST(NavMeshBuild, RejectsBadInputNamingWhatIsWrong) {
         {"a negative index", floor.vertices, negative, none, "out of range"},
         {"an index count that is not triangles", floor.vertices, notTriangles, none, "multiple of 3"},
         {"a vertex that is not a number", nanVertex, oneTriangle, none, "not finite"},
+        {"a vertex at 1e30 m", farVertex, oneTriangle, none, "vertex 1 = (1e+30, 0, 0) lies beyond"},
+        {"floors a million metres apart", millionApart.vertices, millionApart.indices, none, "lies beyond"},
+        {"floors fifty kilometres apart", fiftyKmApart.vertices, fiftyKmApart.indices, none,
+         "more than 16384"},
+        {"a link end at 1e30 m", floor.vertices, floor.indices, none, "link 0", farLinks},
         {"a zero radius", floor.vertices, floor.indices, [](auto& s) { s.agentRadius = 0.f; }, "agentRadius"},
+        {"an infinite radius", floor.vertices, floor.indices, [=](auto& s) { s.agentRadius = inf; },
+         "agentRadius = inf"},
+        {"a radius that is not a number", floor.vertices, floor.indices,
+         [](auto& s) { s.agentRadius = std::nanf(""); }, "agentRadius"},
+        {"a radius of more cells than erosion counts", floor.vertices, floor.indices,
+         [](auto& s) { s.agentRadius = 1e30f; }, "agentRadius = 1e+30 is"},
+        {"a height of more cells than a span holds", floor.vertices, floor.indices,
+         [](auto& s) { s.agentHeight = 30.f; }, "agentHeight = 30 is 300 cellHeights"},
+        {"an infinite step", floor.vertices, floor.indices, [=](auto& s) { s.maxClimb = inf; }, "maxClimb"},
+        {"a cell too small to count", floor.vertices, floor.indices, [](auto& s) { s.cellSize = 1e-30f; },
+         "cellSize"},
+        {"an infinite cell height", floor.vertices, floor.indices, [=](auto& s) { s.cellHeight = inf; },
+         "cellHeight"},
         {"a vertical slope", floor.vertices, floor.indices, [](auto& s) { s.maxSlope = 90.f; }, "maxSlope"},
         {"a tiny tile", floor.vertices, floor.indices, [](auto& s) { s.tileSize = 4; }, "tileSize"},
         {"a flat agent", floor.vertices, floor.indices, [](auto& s) { s.agentHeight = 0.1f; }, "agentHeight"},
@@ -208,7 +239,11 @@ TEST(NavMeshBuild, RejectsBadInputNamingWhatIsWrong) {
         SCOPED_TRACE(c.name);
         NavMeshBuildSettings settings = TestSettings();
         c.tweak(settings);
-        const NavMesh::BuildResult result = NavMesh::Build(c.vertices, c.indices, settings);
+        NavMeshBuildInput input;
+        input.geometry.vertices = c.vertices;
+        input.geometry.indices = c.indices;
+        input.links = c.links;
+        const NavMesh::BuildResult result = NavMesh::Build(input, settings);
         EXPECT_FALSE(result);
         EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
     }
@@ -260,6 +295,51 @@ TEST(NavMeshCarving, ObstacleClosesTheDoorwayAndOpensItAgain) {
     mesh->Update(0.f);
     EXPECT_EQ(mesh->CalculatePath(from, to).status, NavPathStatus::PathComplete);
     EXPECT_FALSE(mesh->SetObstacleEnabled(id, true)) << "a removed obstacle's id is stale";
+}
+
+TEST(NavMeshCarving, ObstacleBeyondWhatTheMeshHoldsIsSwitchedOffWithAWarning) {
+    const TriangleSoup soup = TwoRoomsWithDoorway();
+    auto mesh = BuildOrFail(soup.Input());
+    ASSERT_NE(mesh, nullptr);
+    const Vec3 from(-5.f, 0.f, 0.f), to(5.f, 0.f, 0.f);
+    NavObstacleDesc door;
+    door.center = {0.f, 1.f, 0.f};
+    door.size = {0.4f, 2.f, 2.2f};
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        Vec3 center;
+        Vec3 size;
+    };
+    const Case cases[] = {
+        {"in the doorway but endlessly wide", door.center, {inf, 2.f, 2.2f}},
+        {"at 1e30 m", {1e30f, 1.f, 0.f}, door.size},
+        {"at no number", {std::nanf(""), 1.f, 0.f}, door.size},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        NavObstacleDesc bad = door;
+        bad.center = c.center;
+        bad.size = c.size;
+        const NavObstacleId added = mesh->AddObstacle(bad);
+        mesh->Update(0.f);
+        ASSERT_NE(mesh->Obstacle(added), nullptr);
+        EXPECT_FALSE(mesh->Obstacle(added)->enabled);
+        EXPECT_EQ(mesh->CalculatePath(from, to).status, NavPathStatus::PathComplete);
+
+        // A good obstacle made bad lets go of the doorway too.
+        const NavObstacleId moved = mesh->AddObstacle(door);
+        mesh->Update(0.f);
+        ASSERT_EQ(mesh->CalculatePath(from, to).status, NavPathStatus::PathPartial);
+        ASSERT_TRUE(mesh->SetObstacle(moved, bad));
+        mesh->Update(0.f);
+        EXPECT_EQ(mesh->CalculatePath(from, to).status, NavPathStatus::PathComplete);
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "switched off"));
+        mesh->RemoveObstacle(added);
+        mesh->RemoveObstacle(moved);
+        mesh->Update(0.f);
+    }
 }
 
 TEST(NavMeshCarving, TurnedBoxCarvesWhereItStands) {
@@ -342,6 +422,48 @@ TEST_F(NavMeshCache, AnotherInputDoesNotLoadThisInputsFile) {
     soup.Box({5.f, 1.f, 5.f}, {1.f, 2.f, 1.f});
     const NavMesh::BuildResult moved = BuildCached();
     EXPECT_FALSE(moved.report.loadedFromCache);
+}
+
+TEST_F(NavMeshCache, FolderKeepsOnlyTheNewestMeshOfEachName) {
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto build = [&](const std::string& name) {
+        NavMesh::BuildResult result = NavMesh::Build(soup.Input(), TestSettings(), {dir.path(), name});
+        EXPECT_TRUE(result) << result.error;
+        return result.report;
+    };
+    // What an earlier version left: a file of the unnamed form, and a file that is not the cache's.
+    const NavMeshBuildReport unnamed =
+        NavMesh::Build(soup.Input(), TestSettings(), NavMeshCacheOptions{dir.path()}).report;
+    ASSERT_TRUE(unnamed.cacheWritten);
+    { std::ofstream(dir.path() / "notes.txt") << "not a mesh"; }
+
+    const NavMeshBuildReport first = build("Wagon");
+    EXPECT_EQ(first.cacheFilesRemoved, 1) << "the unnamed file can never be read again";
+    EXPECT_EQ(files(), (std::vector<std::string>{first.cacheFile.filename().string(), "notes.txt"}));
+
+    // The level edited: a new mesh of the same scenes replaces the old one.
+    soup.Box({5.f, 1.f, 5.f}, {1.f, 2.f, 1.f});
+    const NavMeshBuildReport edited = build("Wagon");
+    EXPECT_TRUE(edited.cacheWritten);
+    EXPECT_EQ(files(), (std::vector<std::string>{edited.cacheFile.filename().string(), "notes.txt"}));
+
+    // Other scenes keep their own newest mesh, also one whose name reads the same once made file-safe.
+    const NavMeshBuildReport other = build("Wagon_Roof");
+    const NavMeshBuildReport lookalike = build("Wagon Roof");
+    EXPECT_NE(other.cacheFile, lookalike.cacheFile);
+    EXPECT_EQ(files().size(), 4u);
+    EXPECT_TRUE(std::filesystem::exists(edited.cacheFile));
+
+    // Loading the newest needs no rebuild and removes nothing.
+    const NavMeshBuildReport again = build("Wagon");
+    EXPECT_TRUE(again.loadedFromCache);
+    EXPECT_EQ(files().size(), 4u);
 }
 
 TEST_F(NavMeshCache, CorruptFileIsIgnoredWithAWarningAndRebuilt) {

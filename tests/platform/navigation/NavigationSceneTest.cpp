@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/core/DataStore.h"
@@ -13,6 +15,8 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavigationModule.h"
+#include "platform/navigation/OffMeshLink.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsModule.h"
 #include "tests/platform/navigation/NavTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -92,6 +96,55 @@ TEST_F(NavigationScene, AgentTypeZeroOfTheProjectShapesTheMesh) {
     EXPECT_EQ(ThroughTheDoorway().status, NavPathStatus::PathComplete);
 }
 
+TEST_F(NavigationScene, AgentSteersForTheDoorwayAndCanAskForAPathWithoutTakingIt) {
+    LoadCorridor();
+    NavMeshAgent& walker = AgentOn("Walker");
+    auto* door = tw->Find("Door")->GetComponent<NavMeshObstacle>();
+    // Beyond the north wall: the straight line meets the wall, so the way bends at the doorway (z in
+    // [-1, 1] at x = 0).
+    const Vec3 beyondTheWall(6.f, 0.f, 8.f);
+
+    struct Case {
+        const char* name;
+        bool doorShut;
+        Vec3 target;
+        NavPathStatus status;
+    };
+    const Case cases[] = {
+        {"through the open doorway", false, beyondTheWall, NavPathStatus::PathComplete},
+        {"to a shut room", true, beyondTheWall, NavPathStatus::PathPartial},
+        {"off the mesh", false, {40.f, 0.f, 40.f}, NavPathStatus::PathInvalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        door->SetEnabled(c.doorShut);
+        tw.Step();
+        const NavPath path = walker.CalculatePath(c.target);
+        EXPECT_EQ(path.status, c.status);
+        EXPECT_EQ(path.corners.empty(), c.status == NavPathStatus::PathInvalid);
+        if (!path.corners.empty()) {
+            EXPECT_LT(glm::distance(path.corners.front(), walker.nextPosition()), 0.1f);
+        }
+        if (c.status == NavPathStatus::PathPartial) {
+            EXPECT_LT(path.corners.back().x, 0.f) << "ends on this side";
+        }
+        EXPECT_FALSE(walker.hasPath()) << "asking is not walking";
+    }
+
+    door->SetEnabled(false);
+    tw.Step();
+    ASSERT_TRUE(walker.SetDestination(beyondTheWall));
+    const Vec3 corner = walker.steeringTarget();
+    EXPECT_NEAR(corner.x, 0.f, 0.8f) << "the next corner is at the doorway, not the destination";
+    EXPECT_LE(std::abs(corner.z), 1.f);
+    EXPECT_GT(walker.remainingDistance(), glm::distance(walker.nextPosition(), beyondTheWall));
+
+    walker.ResetPath();
+    EXPECT_FALSE(walker.hasPath());
+    EXPECT_EQ(walker.remainingDistance(), 0.f);
+    EXPECT_EQ(walker.steeringTarget(), walker.nextPosition()) << "without a path it steers for where it is";
+}
+
 TEST_F(NavigationScene, CarvingDoorClosesTheDoorwayAndOpensItAgain) {
     LoadCorridor();
     auto* door = tw->Find("Door")->GetComponent<NavMeshObstacle>();
@@ -168,6 +221,25 @@ TEST_F(NavigationScene, LoadingTheSameScenesAgainUsesTheCache) {
     ASSERT_TRUE(nav().HasMesh());
     EXPECT_TRUE(nav().LastBuild().loadedFromCache);
     EXPECT_TRUE(AgentOn("Jumper").isOnNavMesh());
+}
+
+TEST_F(NavigationScene, EditedSceneLeavesOneMeshInTheCache) {
+    Scene& scene = LoadCorridor();
+    ASSERT_TRUE(nav().LastBuild().cacheWritten);
+    const auto count = [&] {
+        return std::distance(std::filesystem::directory_iterator(cache.path()),
+                             std::filesystem::directory_iterator());
+    };
+    for (float x : {3.f, 4.f, 5.f}) {
+        SCOPED_TRACE("a crate at x = " + std::to_string(x));
+        Object& crate = tw->CreateObject("Crate", nullptr, &scene);
+        crate.SetPosition({x, 0.5f, 7.f});
+        crate.AddComponent<BoxCollider>();
+        nav().Rebuild();
+        EXPECT_TRUE(nav().LastBuild().cacheWritten);
+        EXPECT_EQ(count(), 1);
+    }
+    EXPECT_NE(nav().LastBuild().cacheFile.filename().string().find("corridor"), std::string::npos);
 }
 
 TEST_F(NavigationScene, AddingAScenePutsAgentsOnTheNewMeshWithTheirDestinations) {
@@ -270,7 +342,7 @@ TEST_F(NavigationScene, ZeroTimeScaleFreezesAgentsButNotCarving) {
 
 TEST_F(NavigationScene, BadAgentTypeIsReportedAndPlayGoesOnWithoutAMesh) {
     tw.data().MutableProject().agentTypes.front().radius = 0.f;
-    tw.ExpectError("agentRadius");
+    tw.ExpectError("/navigation/0/radius");
     LoadCorridor();
     EXPECT_FALSE(nav().HasMesh());
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "project.json"));
@@ -280,6 +352,64 @@ TEST_F(NavigationScene, BadAgentTypeIsReportedAndPlayGoesOnWithoutAMesh) {
     EXPECT_FALSE(walker.Warp({6.f, 0.f, 0.f}));
     tw.StepSeconds(0.5f);
     EXPECT_EQ(walker.object().Position(), Vec3(-6.f, 0.f, 0.f));
+}
+
+TEST_F(NavigationScene, NumbersNoMeshCanHoldAreRefusedNamingTheFileAndTheField) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(NavAgentType&)> tweak;
+        const char* message;
+    };
+    // 1e39 in project.json reads as an infinity.
+    const Case cases[] = {
+        {"an infinite radius", [=](NavAgentType& t) { t.radius = inf; }, "at /navigation/0/radius: inf"},
+        {"a radius that is not a number", [](NavAgentType& t) { t.radius = std::nanf(""); },
+         "at /navigation/0/radius"},
+        {"a radius beyond 50 m", [](NavAgentType& t) { t.radius = 1e30f; }, "at /navigation/0/radius: 1e+30"},
+        {"a height beyond 25 m", [](NavAgentType& t) { t.height = 1e30f; }, "at /navigation/0/height"},
+        {"a negative step", [](NavAgentType& t) { t.stepHeight = -1.f; }, "at /navigation/0/stepHeight"},
+        {"an infinite slope", [=](NavAgentType& t) { t.maxSlope = inf; }, "at /navigation/0/maxSlope"},
+    };
+    LoadCorridor();
+    ASSERT_TRUE(nav().HasMesh());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavAgentType& type = tw.data().MutableProject().agentTypes.front();
+        type = NavAgentType{};
+        c.tweak(type);
+        tw.ExpectError(c.message);
+        nav().Rebuild();
+        EXPECT_FALSE(nav().HasMesh());
+        EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "project.json: " + std::string(c.message)));
+        EXPECT_FALSE(AgentOn("Walker").isOnNavMesh());
+    }
+}
+
+TEST_F(NavigationScene, ColliderOrLinkTooFarOutIsRefusedNamingTheSceneAndTheObject) {
+    Scene& scene = LoadCorridor();
+    ASSERT_TRUE(nav().HasMesh());
+    Object& far = tw->CreateObject("FarCrate", nullptr, &scene);
+    far.SetPosition({1e30f, 0.f, 0.f});
+    far.AddComponent<BoxCollider>();
+    tw.ExpectError("FarCrate");
+    nav().Rebuild();
+    EXPECT_FALSE(nav().HasMesh());
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "corridor.json: object 'FarCrate': BoxCollider reaches"));
+
+    // Back within reach, the mesh comes back and the walker stands on it again.
+    far.SetPosition({0.f, -50.f, 0.f});
+    nav().Rebuild();
+    EXPECT_TRUE(nav().HasMesh());
+    EXPECT_TRUE(AgentOn("Walker").isOnNavMesh());
+
+    Object& ledge = tw->CreateObject("FarLedge", nullptr, &scene);
+    OffMeshLink* link = ledge.AddComponent<OffMeshLink>();
+    link->endPoint = {0.f, 0.f, 2e5f};
+    tw.ExpectError("FarLedge");
+    nav().Rebuild();
+    EXPECT_FALSE(nav().HasMesh());
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "object 'FarLedge': OffMeshLink end reaches"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Ray, line, sphere and overlap queries through the physics system.
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "platform/physics/Physics.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -62,6 +64,36 @@ TEST_F(RaycastTest, FindsTheNearestColliderTheQueryAdmits) {
         EXPECT_EQ(hit->collider, hit->object->GetComponent<Collider>());
         EXPECT_EQ(hit->rigidbodyObject, nullptr);
     }
+}
+
+TEST_F(RaycastTest, PointsAndSizesThatAreNotFiniteFindNothingAndSaySo) {
+    // An enemy whose position went bad (a normalised zero vector) must not hand Bullet a NaN.
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    const Vec3 ahead(0.f, 0.f, 1.f);
+    struct Case {
+        const char* name;
+        std::function<bool()> findsSomething;
+    };
+    const Case cases[] = {
+        {"a ray from no number", [&] { return physics->Raycast(Vec3(nan, 0.f, 0.f), ahead).has_value(); }},
+        {"a ray from infinitely far",
+         [&] { return physics->Raycast(Vec3(0.f, 0.f, -inf), ahead).has_value(); }},
+        {"every hit of a ray from no number",
+         [&] {
+             return !physics->RaycastAll(Vec3(0.f, nan, 0.f), ahead, math::kInfinity, AllLayers).empty();
+         }},
+        {"an endless sphere cast", [&] { return physics->SphereCast(Vec3(0.f), inf, ahead).has_value(); }},
+        {"a sphere around no number",
+         [&] { return !physics->OverlapSphere(Vec3(nan, 0.f, 3.f), 1.f).empty(); }},
+        {"an endless sphere", [&] { return !physics->OverlapSphere(Vec3(0.f, 0.f, 3.f), inf).empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tw.log().Clear();
+        EXPECT_FALSE(c.findsSomething());
+        EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "is not finite"));
+    }
+    EXPECT_TRUE(physics->Raycast(Vec3(0.f), ahead).has_value()) << "a good ray still hits";
 }
 
 TEST_F(RaycastTest, RaycastAllListsEveryAdmittedColliderNearestFirst) {

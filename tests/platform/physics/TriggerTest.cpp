@@ -1,5 +1,7 @@
 // Trigger volumes: who raises events, who hears them, and how contacts end.
 
+#include <functional>
+
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace engine::testing {
@@ -129,6 +131,59 @@ TEST_F(TriggerTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(trapLog->lines, Lines{"TriggerEnter:Player"});
     EXPECT_EQ(playerLog->lines, Lines{"TriggerEnter:Trap"});
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "OnTriggerEnter"));
+}
+
+// A fixed step passes over static colliders whose objects did not move; whatever else changed on one since
+// the last step must still reach the simulation by the next step.
+TEST(StaticColliderStep, CatchesUpWithWhatChangedSinceTheLastStep) {
+    struct Case {
+        const char* name;
+        Vec3 position;  // of the box, before the change
+        bool trigger;   // the box's isTrigger before the change
+        int layer;      // the box's layer before the change
+        Vec3 size;      // the box's size before the change
+        std::function<void(Object&, BoxCollider&)> change;
+    };
+    const Vec3 atOrb(0.f, 1.f, 0.f), aside(6.f, 1.f, 0.f);
+    const Vec3 small(1.f), large(14.f);
+    const Case cases[] = {
+        {"moved onto the orb", aside, true, 0, small, [&](Object& o, BoxCollider&) { o.SetPosition(atOrb); }},
+        {"grown to reach the orb", aside, true, 0, small, [&](Object&, BoxCollider& b) { b.size = large; }},
+        {"made a trigger where the orb is", atOrb, false, 0, small,
+         [](Object&, BoxCollider& b) { b.isTrigger = true; }},
+        {"moved to a layer that meets the orb's", atOrb, true, 8, small,
+         [](Object& o, BoxCollider&) { o.SetLayer(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld tw;
+        tw.frameTime = 0.02f;  // one fixed step per frame
+        InstallPhysics(tw.world());
+        tw->GetSystem<PhysicsSystem>()->SetLayersCollide(8, 0, false);
+
+        Object& orb = tw->CreateObject("Orb");
+        orb.SetActive(false);
+        orb.SetPosition(atOrb);
+        orb.AddComponent<SphereCollider>()->radius = 0.3f;
+        orb.AddComponent<Rigidbody>()->isKinematic = true;
+        orb.SetActive(true);
+
+        Object& box = tw->CreateObject("Box");
+        box.SetActive(false);
+        box.SetPosition(c.position);
+        box.SetLayer(c.layer);
+        auto* collider = box.AddComponent<BoxCollider>();
+        collider->size = c.size;
+        collider->isTrigger = c.trigger;
+        auto* log = box.AddComponent<ContactLog>();
+        box.SetActive(true);
+
+        tw.Step(3);  // nothing moves any more
+        ASSERT_TRUE(log->lines.empty());
+        c.change(box, *collider);
+        tw.Step();
+        EXPECT_EQ(log->lines, Lines{"TriggerEnter:Orb"});
+    }
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST(AdsConfigTest, ErrorsNameTheFileAndTheKey) {
          "ads.json: interstitial.openDuration: expected a number"},
         {R"({"interstitial": {"loadError": {"code": 1.5}}})",
          "ads.json: interstitial.loadError.code: expected an integer"},
+        {R"({"interstitial": {"loadError": {"code": 18446744073709551615}}})",
+         "ads.json: interstitial.loadError.code: expected an integer"},
         {R"({"appOpen": {"showError": "busy"}})", "ads.json: appOpen.showError: expected an object"},
         {R"({"initialize": {"succeeds": true, "retries": 3}})", "ads.json: initialize.retries: unknown key"},
         {R"({"initialize": true})", "ads.json: initialize: expected an object"},
