@@ -19,7 +19,7 @@
 #include "ai/LookDecision.h"
 #include "ai/State.h"
 #include "ai/StateController.h"
-#include "apps/umbravox/EngineSetup.h"
+#include "apps/setup/FrameSetup.h"
 #include "core/GameGestor.h"
 #include "platform/core/DataStore.h"
 #include "platform/core/Json.h"
@@ -128,12 +128,7 @@ struct Yard {
 
     explicit Yard(int count) {
         engine::Log::SetConsoleEnabled(false);
-        umbravox::app::InstallEngine(world);  // the engine's types first: game types build on them
-        static const bool declared = [] {
-            umbravox::app::RegisterGameTypes();
-            return true;
-        }();
-        (void)declared;
+        umbravox::FrameSetup::Program().Install(world);
         world.SetData(std::make_shared<engine::DataStore>(world, UVX_DEFAULT_DATA_DIR));
         world.GetSystem<engine::NavigationSystem>()->SetCacheDirectory({});
         world.AddLoadedScene(world.data().ReadSceneText(YardScene(count), "(bench)", "Yard"));

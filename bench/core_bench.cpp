@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/core/DataStore.h"
@@ -118,6 +119,26 @@ void BM_Instantiate50ObjectTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate50ObjectTemplate);
 
+// Unloading a scene of many root objects, each with one component: the cost per root should not grow with
+// the number of roots.
+void BM_UnloadSceneOfRoots(benchmark::State& state) {
+    Declare();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        Scene& scene = world->CreateScene("Bench");
+        for (int i = 0; i < count; ++i)
+            world->CreateObject("S", nullptr, &scene).AddComponent<Spinner>();
+        world->Step(1.f / 60.f);
+        state.ResumeTiming();
+        world->UnloadScene(scene);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_UnloadSceneOfRoots)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
-
-

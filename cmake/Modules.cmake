@@ -65,6 +65,18 @@ function(uvx_test_folder folder)
   add_executable(${name} ${sources})
   uvx_target_defaults(${name})
   target_link_libraries(${name} PRIVATE uvx_testsupport ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(UVX_PCH)
+    # One precompiled header for every test program: built once, not once per program.
+    target_precompile_headers(${name} REUSE_FROM uvx_testsupport)
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "UVX_DATA_DIR=${UVX_DATA_DIR}")
+endfunction()
+
+# uvx_precompile(<target> <header>...): heavy library headers parsed once per target instead of once per file.
+# UVX_PCH=OFF turns it off (to check that every file includes what it uses).
+function(uvx_precompile target)
+  if(UVX_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
 endfunction()

@@ -1,5 +1,6 @@
 #include "interaction/InteractionTypes.h"
 
+#include "core/ExecutionOrder.h"
 #include "interaction/DejarObjeto.h"
 #include "interaction/Escondite.h"
 #include "interaction/InteraccionMueble.h"
@@ -19,9 +20,6 @@
 namespace umbravox {
 
 namespace {
-
-// After the input manager (-400) and the player controller (-300), before the HUD (-100).
-constexpr int kInteractionOrder = -200;
 
 using engine::ArgKind;
 using engine::DeclareComponent;
@@ -240,7 +238,7 @@ void DeclareInventory() {
 void DeclareManager() {
     using S = InteractionManagerScript;
     DeclareComponent<S>("InteractionManagerScript")
-        .Order(kInteractionOrder)
+        .Order(order::kInteractionManager)
         .Field("putbackLayerMask", &S::putbackLayerMask)
         .Field("interactionLayerMask", &S::interactionLayerMask)
         .Field("interactionRange", &S::interactionRange)

@@ -1,5 +1,6 @@
 #include "player/PlayerTypes.h"
 
+#include "core/ExecutionOrder.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/BoxCollider.h"
@@ -31,18 +32,11 @@ struct EnumNames<umbravox::ControlPlayer::ePlayerDockingState> {
 
 namespace umbravox {
 
-namespace {
-// Runs before everything else each frame: input first, then the player controller (the interaction
-// manager and the HUD come next in their own folders).
-constexpr int kInputOrder = -400;
-constexpr int kControllerOrder = -300;
-}  // namespace
-
 void RegisterPlayerTypes() {
     using engine::DeclareComponent;
 
     DeclareComponent<InputManager>("InputManager")
-        .Order(kInputOrder)
+        .Order(order::kInputManager)
         .Field("flipGamepadYAxis", &InputManager::flipGamepadYAxis)
         .Field("lookSensitivity", &InputManager::lookSensitivity)
         .Field("gamepadAnalogStickSensitivityMultplier",
@@ -108,7 +102,7 @@ void RegisterPlayerTypes() {
         .Field("OnReleaseEvent", &MyVirtualButton::OnReleaseEvent);
 
     DeclareComponent<ControlPlayer>("ControlPlayer")
-        .Order(kControllerOrder)
+        .Order(order::kPlayerController)
         .Field("walkCrouching", &ControlPlayer::walkCrouching)
         .Field("m_WalkSpeedStanding", &ControlPlayer::m_WalkSpeedStanding)
         .Field("walkStepLengthCrouching", &ControlPlayer::walkStepLengthCrouching)

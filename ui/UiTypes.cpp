@@ -1,5 +1,6 @@
 #include "ui/UiTypes.h"
 
+#include "core/ExecutionOrder.h"
 #include "interaction/InteractionReflect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
@@ -16,14 +17,11 @@ namespace umbravox {
 
 namespace {
 
-// After the interaction manager (-200), which fills the record the HUD draws.
-constexpr int kHudOrder = -100;
-
 using engine::DeclareComponent;
 
 void DeclareHuds() {
     DeclareComponent<OrvHud>("OrvHud")
-        .Order(kHudOrder)
+        .Order(order::kHud)
         .Field("initialized", &OrvHud::initialized)
         .Field("veoGanzua", &OrvHud::veoGanzua)
         .Op("initialize", &OrvHud::initialize);
@@ -31,7 +29,7 @@ void DeclareHuds() {
     using D = DefaultHUD;
     DeclareComponent<D>("DefaultHUD")
         .Base<OrvHud>()
-        .Order(kHudOrder)
+        .Order(order::kHud)
         .Field("HUDEnabled", &D::HUDEnabled)
         .Field("reticleEnabled", &D::reticleEnabled)
         .Field("interactionTextEnabled", &D::interactionTextEnabled)
@@ -54,7 +52,7 @@ void DeclareHuds() {
     using M = MinimalHUD;
     DeclareComponent<M>("MinimalHUD")
         .Base<OrvHud>()
-        .Order(kHudOrder)
+        .Order(order::kHud)
         .Field("HUDEnabled", &M::HUDEnabled)
         .Field("inactiveReticle", &M::inactiveReticle)
         .Field("activeReticle", &M::activeReticle)

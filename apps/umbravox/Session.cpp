@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "apps/umbravox/EngineSetup.h"
+#include "apps/setup/FrameSetup.h"
 #include "apps/umbravox/InputDriver.h"
 #include "apps/umbravox/SessionWatchers.h"
 #include "platform/core/DataError.h"
@@ -65,8 +65,7 @@ Session::Session(const RunOptions& options) : options_(options) {
         throw engine::DataError((dataDir_ / "localization").string(), "",
                                 "no table for language '" + language + "'");
 
-    InstallEngine(*world_);
-    RegisterGameTypes();
+    FrameSetup::Program().Install(*world_);
     watchers_ = std::make_unique<SessionWatchers>(*world_, *transcript_);
     input_ = std::make_unique<InputDriver>(*this);
 }

@@ -13,8 +13,16 @@ Object::Object(World& world, std::string name) : world_(&world), name_(std::move
 }
 
 Object::~Object() {
-    // Children first, then components, so that nothing points back into a freed parent.
-    children_.clear();
+    // Children first, then components, so that nothing points back into a freed parent. The subtree is taken
+    // apart deepest level first, so each destructor meets no children and a deep hierarchy never recurses.
+    if (!children_.empty()) {
+        std::vector<Object*> levels{this};
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            for (auto& c : levels[i]->children_)
+                levels.push_back(c.get());
+        for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+            (*it)->children_.clear();
+    }
     components_.clear();
 }
 

@@ -22,8 +22,13 @@ World::World()
 World::~World() {
     // Components may call systems while they are destroyed, so scenes go first, then systems, newest first.
     inFrame_ = false;
-    while (!scenes_.empty())
-        UnloadScene(*scenes_.back());
+    while (!scenes_.empty()) {
+        Scene& scene = *scenes_.back();
+        if (scene.unloading_)
+            RemoveSceneNow(scene);  // its removal waited for a frame that never came
+        else
+            UnloadScene(scene);
+    }
     detachedScenes_.clear();
     sequencer_.reset();
     scheduler_.reset();
@@ -62,7 +67,18 @@ void World::Dispatch(Component& c, void (Component::*fn)(), const char* where) {
 // [SECTION] The frame
 
 void World::Step(float unscaledSeconds) {
+    if (inFrame_) {
+        Log::Error(
+            "World: Step was called from inside a frame (by a hook, a component or a timed call); the world "
+            "is stepped once per frame from outside it, so this call was ignored");
+        return;
+    }
     inFrame_ = true;
+    struct FrameScope {
+        bool& flag;
+        ~FrameScope() { flag = false; }
+    } scope{inFrame_};
+
     unscaledSeconds = std::max(0.f, unscaledSeconds);
     time_.frameCount += 1;
     time_.unscaledDeltaTime = unscaledSeconds;
@@ -71,10 +87,11 @@ void World::Step(float unscaledSeconds) {
     time_.deltaTime = scaled;
     time_.time += scaled;
 
+    // 1-2. Frame start, input.
     RunHooks(Phase::FrameStart);
     RunHooks(Phase::Input);
 
-    // 2. Fixed steps.
+    // 3. Fixed steps.
     MergeNewComponents();
     StartPending();
     fixedAccumulator_ += scaled;
@@ -84,63 +101,51 @@ void World::Step(float unscaledSeconds) {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = frameList_[i];
-            if (c->live_ && c->startDone_ && !c->destroyPending_)
-                Dispatch(*c, &Component::OnFixedUpdate, "OnFixedUpdate");
-        }
+        UpdateAll(&Component::OnFixedUpdate, "OnFixedUpdate");
         RunHooks(Phase::Physics);
         RunHooks(Phase::PhysicsEvents);
         time_.inFixedStep = false;
         time_.deltaTime = scaled;
     }
 
-    // 3. Frame updates.
+    // 4. Frame updates.
     MergeNewComponents();
     StartPending();
-    {
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = frameList_[i];
-            if (c->live_ && c->startDone_ && !c->destroyPending_)
-                Dispatch(*c, &Component::OnUpdate, "OnUpdate");
-        }
-    }
+    UpdateAll(&Component::OnUpdate, "OnUpdate");
 
-    // 4. Timed calls, then sequences.
+    // 5. Timed calls, then sequences.
     scheduler_->RunDue();
     sequencer_->ResumeDue(false);
 
-    // 5. Agents, animation.
+    // 6. Agents, animation.
     RunHooks(Phase::Navigation);
     RunHooks(Phase::Animation);
 
-    // 6. After-frame updates.
+    // 7. After-frame updates.
     MergeNewComponents();
-    {
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = frameList_[i];
-            if (c->live_ && c->startDone_ && !c->destroyPending_)
-                Dispatch(*c, &Component::OnLateUpdate, "OnLateUpdate");
-        }
-    }
+    UpdateAll(&Component::OnLateUpdate, "OnLateUpdate");
 
-    // 7. Visibility, end of frame, destruction.
+    // 8. Visibility, end of frame, destruction.
     RunHooks(Phase::Visibility);
     sequencer_->ResumeDue(true);
     DestroyPending();
     RunHooks(Phase::FrameEnd);
-    inFrame_ = false;
+}
+
+void World::UpdateAll(void (Component::*fn)(), const char* where) {
+    // Components listed during the walk wait for the next merge; none is freed during it.
+    const std::size_t n = frameList_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = frameList_[i];
+        if (c->live_ && c->startDone_ && !c->destroyPending_) Dispatch(*c, fn, where);
+    }
 }
 
 void World::SetTimeScale(float scale) {
     scale = std::max(0.f, scale);
     if (scale == time_.timeScale) return;
     time_.timeScale = scale;
-    for (auto& [id, fn] : timeScaleChanged_.list)
-        fn(scale);
+    timeScaleChanged_.Call(scale);
 }
 
 void World::SetFixedDeltaTime(float seconds) {
@@ -152,54 +157,55 @@ void World::SetFixedDeltaTime(float seconds) {
 }
 
 void World::RunHooks(Phase phase) {
-    auto& list = hooks_[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    hooks_[static_cast<int>(phase)].ForEach([](const std::function<void()>& fn) {
         try {
-            auto fn = list[i].fn;  // a hook may remove hooks
             fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("World: engine hook failed: ") + e.what());
         }
-    }
+    });
 }
 
 int World::AddHook(Phase phase, std::function<void()> hook) {
     int id = ++lastHookId_;
-    hooks_[static_cast<int>(phase)].push_back({id, std::move(hook)});
+    hooks_[static_cast<int>(phase)].Add(id, std::move(hook));
     return id;
 }
 
 void World::RemoveHook(int id) {
     for (auto& list : hooks_)
-        std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+        list.Remove(id);
+}
+
+std::vector<int> World::HookIds(Phase phase) const {
+    return hooks_[static_cast<int>(phase)].Ids();
 }
 
 int World::OnObjectDeactivated(std::function<void(Object&)> listener) {
     int id = ++lastHookId_;
-    deactivated_.list.emplace_back(id, std::move(listener));
+    deactivated_.Add(id, std::move(listener));
     return id;
 }
 int World::OnSceneAdded(std::function<void(Scene&)> listener) {
     int id = ++lastHookId_;
-    sceneAdded_.list.emplace_back(id, std::move(listener));
+    sceneAdded_.Add(id, std::move(listener));
     return id;
 }
 int World::OnSceneRemoving(std::function<void(Scene&)> listener) {
     int id = ++lastHookId_;
-    sceneRemoving_.list.emplace_back(id, std::move(listener));
+    sceneRemoving_.Add(id, std::move(listener));
     return id;
 }
 int World::OnTimeScaleChanged(std::function<void(float)> listener) {
     int id = ++lastHookId_;
-    timeScaleChanged_.list.emplace_back(id, std::move(listener));
+    timeScaleChanged_.Add(id, std::move(listener));
     return id;
 }
 void World::RemoveListener(int id) {
-    auto drop = [id](const auto& e) { return e.first == id; };
-    std::erase_if(deactivated_.list, drop);
-    std::erase_if(sceneAdded_.list, drop);
-    std::erase_if(sceneRemoving_.list, drop);
-    std::erase_if(timeScaleChanged_.list, drop);
+    deactivated_.Remove(id);
+    sceneAdded_.Remove(id);
+    sceneRemoving_.Remove(id);
+    timeScaleChanged_.Remove(id);
 }
 
 // [SECTION] Lifecycle
@@ -282,39 +288,88 @@ void World::ActivationChanged(Object& root, bool wasActiveInHierarchy) {
     if (now == wasActiveInHierarchy) return;
 
     if (now) {
-        // Parents before children; OnCreate then OnEnable per component.
-        std::function<void(Object&)> activate = [&](Object& o) {
-            if (!o.activeSelf_ || o.activeInHierarchy_) return;
-            o.activeInHierarchy_ = true;
-            for (std::size_t i = 0; i < o.components_.size(); ++i) {
-                Component& c = *o.components_[i];
-                if (c.destroyPending_) continue;
-                EnsureCreated(c);
-                if (!o.activeInHierarchy_) return;  // OnCreate deactivated it again
-                if (c.enabled_) NotifyEnable(c);
-            }
-            for (std::size_t i = 0; i < o.children_.size(); ++i)
-                activate(*o.children_[i]);
-        };
-        activate(root);
+        Activate(root);
     } else {
         std::vector<Object*> changed;
-        std::function<void(Object&)> deactivate = [&](Object& o) {
-            if (!o.activeInHierarchy_) return;
-            o.activeInHierarchy_ = false;
-            changed.push_back(&o);
-            for (auto& c : o.components_) {
-                NotifyDisable(*c);
-                sequencer_->StopAll(*c);
-            }
-            for (auto& child : o.children_)
-                deactivate(*child);
-        };
-        deactivate(root);
+        Deactivate(root, changed);
         for (Object* o : changed)
-            for (auto& [id, fn] : deactivated_.list)
-                fn(*o);
+            deactivated_.Call(*o);
     }
+}
+
+// The subtree walks keep their own stack: a hierarchy may be far deeper than the call stack allows.
+namespace {
+// Visits `root` and its subtree, parents first: `enter(o)` says whether to go into o's children, `leave(o)`
+// runs once they are done. Children are re-read as the walk goes, as a recursive walk would, and an object
+// freed meanwhile is skipped.
+template <class Enter, class Leave>
+void WalkSubtree(Object& root, Enter enter, Leave leave) {
+    struct Entry {
+        Ref<Object> object;
+        std::size_t nextChild = 0;
+    };
+    std::vector<Entry> stack;
+    if (enter(root)) stack.push_back({Ref<Object>(&root)});
+    while (!stack.empty()) {
+        Entry& top = stack.back();
+        Object* o = top.object.TryGet();
+        if (o == nullptr) {
+            stack.pop_back();
+        } else if (top.nextChild < o->Children().size()) {
+            Object& child = *o->Children()[top.nextChild++];
+            if (enter(child)) stack.push_back({Ref<Object>(&child)});
+        } else {
+            stack.pop_back();
+            leave(*o);
+        }
+    }
+}
+
+// Moves the dead entries of `list` to `out`, keeping the order of the rest: one pass however many die.
+template <class T>
+void MoveDeadOut(std::vector<std::unique_ptr<T>>& list, std::vector<std::unique_ptr<T>>& out) {
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]->Alive()) {
+            out.push_back(std::move(list[i]));
+        } else {
+            if (keep != i) list[keep] = std::move(list[i]);
+            ++keep;
+        }
+    }
+    list.resize(keep);
+}
+}  // namespace
+
+void World::Activate(Object& root) {
+    // Parents before children; OnCreate then OnEnable per component.
+    auto enter = [this](Object& o) {
+        if (!o.activeSelf_ || o.activeInHierarchy_) return false;
+        o.activeInHierarchy_ = true;
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component& c = *o.components_[i];
+            if (c.destroyPending_) continue;
+            EnsureCreated(c);
+            if (!o.activeInHierarchy_) return false;  // OnCreate deactivated it again
+            if (c.enabled_) NotifyEnable(c);
+        }
+        return true;
+    };
+    WalkSubtree(root, enter, [](Object&) {});
+}
+
+void World::Deactivate(Object& root, std::vector<Object*>& changed) {
+    auto enter = [&](Object& o) {
+        if (!o.activeInHierarchy_) return false;
+        o.activeInHierarchy_ = false;
+        changed.push_back(&o);
+        for (auto& c : o.components_) {
+            NotifyDisable(*c);
+            sequencer_->StopAll(*c);
+        }
+        return true;
+    };
+    WalkSubtree(root, enter, [](Object&) {});
 }
 
 // [SECTION] Scenes and objects
@@ -352,10 +407,7 @@ void World::AddLoadedScene(std::unique_ptr<Scene> scene) {
     WakeScene(ref);
     for (Object* o : persistent)
         ActivationChanged(*o, false);
-    for (std::size_t i = 0; i < sceneAdded_.list.size(); ++i) {
-        auto fn = sceneAdded_.list[i].second;
-        fn(ref);
-    }
+    sceneAdded_.Call(ref);
 }
 
 void World::WakeScene(Scene& scene) {
@@ -395,10 +447,7 @@ Scene& World::PersistentScene() {
 void World::UnloadScene(Scene& scene) {
     if (scene.unloading_) return;  // a second unload of a scene already going away
     scene.unloading_ = true;
-    for (std::size_t i = 0; i < sceneRemoving_.list.size(); ++i) {
-        auto fn = sceneRemoving_.list[i].second;
-        fn(scene);
-    }
+    sceneRemoving_.Call(scene);
     if (inFrame_) {
         // Destroying now would free components the running phase still walks: defer to the end of the frame.
         for (auto& r : scene.roots_)
@@ -406,11 +455,15 @@ void World::UnloadScene(Scene& scene) {
         scenesToRemove_.push_back(&scene);
         return;
     }
-    std::vector<Object*> roots;
+    RemoveSceneNow(scene);
+}
+
+void World::RemoveSceneNow(Scene& scene) {
+    std::vector<Ref<Object>> roots;
+    roots.reserve(scene.roots_.size());
     for (auto& r : scene.roots_)
-        roots.push_back(r.get());
-    for (Object* r : roots)
-        DestroyNow(*r);
+        roots.emplace_back(r.get());
+    DestroyNow(roots);
     RemoveScene(scene);
 }
 
@@ -544,7 +597,7 @@ void World::DestroyImmediate(Object* object) {
         Destroy(object);
         return;
     }
-    DestroyNow(*object);
+    DestroyNow({Ref<Object>(object)});
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -555,42 +608,71 @@ void World::DestroyComponentNow(Component& c) {
     c.MarkDead();
 }
 
-void World::DestroyNow(Object& object) {
+void World::DestroyTree(Object& object) {
+    if (!object.Alive()) return;  // gone with an ancestor earlier in the batch
     // Disable the whole subtree first, as a deactivation would, then destroy children before parents.
     if (object.activeInHierarchy_) {
-        bool was = true;
         object.destroyPending_ = true;
-        ActivationChanged(object, was);
+        ActivationChanged(object, true);
     }
-    std::vector<Component*> dying;
-    std::function<void(Object&)> destroy = [&](Object& o) {
-        o.destroyPending_ = true;
-        for (auto& child : o.children_)
-            destroy(*child);
-        for (auto& c : o.components_) {
+    auto finish = [this](Object& o) {
+        for (auto& c : o.components_)
             DestroyComponentNow(*c);
-            dying.push_back(c.get());
-        }
         o.MarkDead();
     };
-    destroy(object);
-
-    auto& list = object.parent_ != nullptr ? object.parent_->children_ : object.scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-    std::unique_ptr<Object> owned;
-    if (it != list.end()) {
-        owned = std::move(*it);
-        list.erase(it);
-    }
-    ForgetComponents(dying);
-    owned.reset();
+    WalkSubtree(
+        object,
+        [](Object& o) {
+            if (!o.Alive()) return false;
+            o.destroyPending_ = true;
+            return true;
+        },
+        finish);
 }
 
-void World::ForgetComponents(const std::vector<Component*>& dying) {
-    if (dying.empty()) return;
-    std::unordered_set<const Component*> set(dying.begin(), dying.end());
-    std::erase_if(frameList_, [&](const Component* c) { return set.count(c) != 0; });
-    std::erase_if(newComponents_, [&](const Component* c) { return set.count(c) != 0; });
+void World::DestroyNow(const std::vector<Ref<Object>>& objects) {
+    std::vector<Object*> gone;
+    for (const Ref<Object>& ref : objects)
+        if (Object* o = ref.TryGet()) {
+            DestroyTree(*o);
+            gone.push_back(o);  // dead now, still allocated until it is unlinked below
+        }
+    if (gone.empty()) return;
+    ForgetDeadComponents();
+
+    // Each owner list is swept once for all the dead objects it holds.
+    std::vector<std::vector<std::unique_ptr<Object>>*> lists;
+    std::unordered_set<const void*> seen;
+    for (Object* o : gone) {
+        auto* list = o->parent_ != nullptr ? &o->parent_->children_ : &o->scene_->roots_;
+        if (seen.insert(list).second) lists.push_back(list);
+    }
+    std::vector<std::unique_ptr<Object>> owned;
+    for (auto* list : lists)
+        MoveDeadOut(*list, owned);
+    owned.clear();
+}
+
+void World::DestroyComponentsNow(const std::vector<Ref<Component>>& components) {
+    std::vector<Component*> gone;
+    for (const Ref<Component>& ref : components)
+        if (Component* c = ref.TryGet()) {
+            DestroyComponentNow(*c);
+            gone.push_back(c);
+        }
+    if (gone.empty()) return;
+    ForgetDeadComponents();
+    std::vector<std::unique_ptr<Component>> owned;
+    std::unordered_set<Object*> owners;
+    for (Component* c : gone)
+        if (owners.insert(&c->object()).second) MoveDeadOut(c->object().components_, owned);
+    owned.clear();
+}
+
+void World::ForgetDeadComponents() {
+    auto dead = [](const Component* c) { return !c->Alive(); };
+    std::erase_if(frameList_, dead);
+    std::erase_if(newComponents_, dead);
 }
 
 void World::DestroyPending() {
@@ -602,28 +684,23 @@ void World::DestroyPending() {
             ++i;
         }
     }
-    // OnDestroy may destroy more: loop until nothing is pending.
+    // OnDestroy may destroy more, which runs in the next round, up to a bound so that a cascade that never
+    // ends cannot hold the frame.
+    int round = 0;
     while (!pendingDestroy_.empty() || !pendingDestroyComponents_.empty()) {
+        if (round++ == kMaxDestroyRounds) {
+            Log::Warning("World: destruction still cascading after " + std::to_string(kMaxDestroyRounds) +
+                         " rounds (an OnDestroy keeps destroying more); " +
+                         std::to_string(pendingDestroy_.size() + pendingDestroyComponents_.size()) +
+                         " left for the next frame");
+            return;  // scenes waiting to be removed wait with their objects
+        }
         auto components = std::move(pendingDestroyComponents_);
         pendingDestroyComponents_.clear();
-        for (auto& ref : components) {
-            Component* c = ref.TryGet();
-            if (c == nullptr) continue;
-            DestroyComponentNow(*c);
-            Object& owner = c->object();
-            auto& list = owner.components_;
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-            std::unique_ptr<Component> owned;
-            if (it != list.end()) {
-                owned = std::move(*it);
-                list.erase(it);
-            }
-            ForgetComponents({c});
-        }
+        DestroyComponentsNow(components);
         auto objects = std::move(pendingDestroy_);
         pendingDestroy_.clear();
-        for (auto& ref : objects)
-            if (Object* o = ref.TryGet()) DestroyNow(*o);
+        DestroyNow(objects);
     }
     for (Scene* s : scenesToRemove_)
         RemoveScene(*s);

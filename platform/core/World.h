@@ -3,17 +3,19 @@
 // systems, and the one frame recipe.
 //
 // One frame (Step), in this order:
-//   0. FrameStart hooks (completed scene loads, service callbacks)
-//   1. Input hooks (device and script input sampled)
-//   2. Fixed steps of 0.02 s, as many as scaled time requires: fixed updates, Physics hooks, PhysicsEvents
-//      hooks (trigger and collision callbacks)
-//   3. Frame updates of all components, by execution order, then creation order
-//   4. Due timed calls, then due sequences
-//   5. Navigation hooks, then Animation hooks
-//   6. After-frame updates
-//   7. Visibility hooks; end-of-frame sequence steps; deferred destruction; FrameEnd hooks
+//   1. FrameStart hooks (completed scene loads, service callbacks)
+//   2. Input hooks (device and script input sampled)
+//   3. Pending OnStarts; fixed steps of 0.02 s, as many as scaled time requires: fixed updates, Physics
+//      hooks, PhysicsEvents hooks (trigger and collision callbacks)
+//   4. Pending OnStarts; frame updates of all components, by execution order, then creation order
+//   5. Due timed calls, then due sequences
+//   6. Navigation hooks, then Animation hooks
+//   7. After-frame updates
+//   8. Visibility hooks; end-of-frame sequence steps; deferred destruction; FrameEnd hooks
 // Objects and components created during a frame get OnStart before their first update, in the next
-// update phase at the latest.
+// update phase at the latest. Step is never re-entered: a call from inside a frame is refused and logged.
+// Destruction that cascades (an OnDestroy destroying more) runs at most kMaxDestroyRounds rounds a frame;
+// what is left waits for the next frame, with a warning.
 //
 // Systems (physics, navigation, audio, ...) are installed by the program or the test and reached with
 // GetSystem<T>(). They plug into the frame through phase hooks; the core knows none of them.
@@ -28,6 +30,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -67,6 +70,7 @@ class World {
     // --- The frame ---
     // Runs one frame of `unscaledSeconds` of real time (headless runs pass a fixed 1/60).
     void Step(float unscaledSeconds);
+    static constexpr int kMaxDestroyRounds = 64;  // cascading destruction rounds per frame
     [[nodiscard]] const Time& time() const { return time_; }
     void SetTimeScale(float scale);  // clamped to >= 0
     void SetFixedDeltaTime(float seconds);
@@ -126,8 +130,12 @@ class World {
     S& AddSystem(Args&&... args);
     template <class S>
     [[nodiscard]] S* GetSystem() const;
-    int AddHook(Phase phase, std::function<void()> hook);  // runs in registration order
+    // Hooks run in registration order over a snapshot (see CallbackList): one added during its phase first
+    // runs in the next frame, one removed is not called again.
+    int AddHook(Phase phase, std::function<void()> hook);
     void RemoveHook(int id);
+    // The ids of a phase's hooks in the order they run: lets a set-up check the frame it built.
+    [[nodiscard]] std::vector<int> HookIds(Phase phase) const;
     // Called whenever an object stops being active in the hierarchy (tweens, audio sources listen).
     int OnObjectDeactivated(std::function<void(Object&)> listener);
     // Called when a scene has been added and its objects created and enabled.
@@ -168,11 +176,19 @@ class World {
     void ListComponent(Component& c);
     void StartPending();
     void MergeNewComponents();
+    void UpdateAll(void (Component::*fn)(), const char* where);
+    void Activate(Object& root);
+    void Deactivate(Object& root, std::vector<Object*>& changed);
     void DestroyPending();
-    void DestroyNow(Object& object);
+    // Destroys each object with its subtree, then unlinks and frees them together: one pass over the lists
+    // they leave, however many there are.
+    void DestroyNow(const std::vector<Ref<Object>>& objects);
+    void DestroyTree(Object& object);
     void DestroyComponentNow(Component& c);
-    void ForgetComponents(const std::vector<Component*>& dying);
+    void DestroyComponentsNow(const std::vector<Ref<Component>>& components);
+    void ForgetDeadComponents();
     void RemoveScene(Scene& scene);
+    void RemoveSceneNow(Scene& scene);  // destroys its objects at once, then removes it
     void Dispatch(Component& c, void (Component::*fn)(), const char* where);
     void RunHooks(Phase phase);
     void WakeScene(Scene& scene);
@@ -210,19 +226,11 @@ class World {
     std::shared_ptr<DataStore> data_;
     std::map<std::type_index, System*> systemsByType_;
     std::vector<std::unique_ptr<System>> systemOrder_;  // destroyed after the scenes, newest first
-    struct Hook {
-        int id;
-        std::function<void()> fn;
-    };
-    std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
-    template <class... A>
-    struct Listeners {
-        std::vector<std::pair<int, std::function<void(A...)>>> list;
-    };
-    Listeners<Object&> deactivated_;
-    Listeners<Scene&> sceneAdded_;
-    Listeners<Scene&> sceneRemoving_;
-    Listeners<float> timeScaleChanged_;
+    CallbackList<> hooks_[static_cast<int>(Phase::Count)];
+    CallbackList<Object&> deactivated_;
+    CallbackList<Scene&> sceneAdded_;
+    CallbackList<Scene&> sceneRemoving_;
+    CallbackList<float> timeScaleChanged_;
     int lastHookId_ = 0;
 };
 

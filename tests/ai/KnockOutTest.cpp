@@ -18,7 +18,8 @@ class KnockOut : public EnemyTest {
   protected:
     void SetUp() override {
         Load();
-        tw.ExpectError("ShowKnockOutTime");  // the fixture has no HUD for the countdown
+        // The fixture has no HUD for the countdown, which only the tests that knock the enemy out reach.
+        tw.TolerateError("ShowKnockOutTime");
         Place(&St("Patrol"));
     }
     [[nodiscard]] bool Down() { return Enemy().hasFiredOne; }

@@ -248,8 +248,8 @@ TEST_F(WalkersTest, AStrollingCharacterPosesIdleThenWalksWithItsPatrol) {
 class LightEnemyTest : public WalkersTest {
   protected:
     void Load(const engine::Vec3& player, Json patrolPoints = {"P0", "P1"}) {
-        tw.ExpectError("OrvPlayer.StartPlacement");  // no core to place the player
-        tw.ExpectError("field 'myMenu'");            // no HUD for the message line
+        tw.TolerateError("OrvPlayer.StartPlacement");  // no core to place the player
+        tw.TolerateError("field 'myMenu'");            // no HUD for the message line
         WalkersTest::Load(Json::array(
             {{{"name", "Manager"}, {"components", {{{"type", "GameGestor"}}}}},
              {{"name", "Sound"}, {"components", {{{"type", "SoundManager"}}}}},

@@ -1,6 +1,6 @@
 #include "tests/audio/AudioProbe.h"
 
-#include "platform/audio/AudioModule.h"
+#include "apps/setup/FrameSetup.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace umbravox {
@@ -13,7 +13,7 @@ const std::vector<engine::AudioCall>& CallsOf(engine::testing::TestWorld& world)
 
 void AudioProbe::Attach(engine::testing::TestWorld& world) {
     world_ = &world;
-    engine::InstallAudio(world.world());
+    FrameSetup().With(EngineModule::Audio).Install(world.world());
 }
 
 std::vector<std::string> AudioProbe::Clips() const {

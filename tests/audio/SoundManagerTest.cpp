@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioTypes.h"
+#include "apps/setup/FrameSetup.h"
 #include "audio/ButtonSound.h"
 #include "audio/SoundManager.h"
 #include "audio/itemStatus.h"
@@ -16,7 +16,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiModule.h"
 #include "tests/audio/AudioProbe.h"
 #include "tests/support/TestWorld.h"
 
@@ -28,7 +27,7 @@ using engine::testing::TestWorld;
 // The singleton spans worlds, so each test runs one world at a time.
 class SoundManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterAudioTypes(); }
+    void SetUp() override { FrameSetup().With(GameTypes::Audio).DeclareTypes(); }
     // A manager created at t = 0 and started: the gate is open, the cool-down runs until 8 s.
     void Start() {
         tw.frameTime = 0.1f;  // round clock: frame N ends at N / 10 s
@@ -259,7 +258,7 @@ TEST_F(SoundManagerTest, ASecondManagerDestroysItsWholeObject) {
 }
 
 TEST_F(SoundManagerTest, AMenuButtonPlaysItsClickFromHalfASecondAfterItsFirstFrame) {
-    engine::InstallUi(tw.world());
+    FrameSetup().With(EngineModule::Ui).Install(tw.world());
     probe.Attach(tw);
     engine::Object& button = tw->CreateObject("Play");
     auto* widget = button.AddComponent<engine::Button>();

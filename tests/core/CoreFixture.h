@@ -10,11 +10,11 @@
 
 namespace umbravox::testing {
 
-// Declares every game type the core's scenes use (once per process).
+// Declares every game type the core's scenes use (once per process) and the test doubles.
 void DeclareGameTypes();
 
-// A TestWorld over tests/fixtures/core (or the given data folder) with preferences, localization, UI, render,
-// audio and services.
+// A TestWorld over tests/fixtures/core (or the given data folder) with preferences, a small English table and
+// the program's whole frame (every engine module, every game type).
 class CoreWorld : public engine::testing::TestWorld {
   public:
     explicit CoreWorld(std::map<std::string, std::string, std::less<>> texts = {},

@@ -238,11 +238,11 @@ TEST_F(LevelFlowTest, TheLoaderIgnoresRequestsWhileALoadRuns) {
 
 TEST_F(LevelFlowTest, AFailedLoadFreesTheLoaderForTheNextRequest) {
     StartWith(std::nullopt);
-    tw.ExpectError("Missing");
     auto& loader = *LoadLevelScript::Instance;
     loader.SceneMenu = "Missing";
     loader.LoadMenuFromGame();
     tw.Step(2);
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Warning, "scenes/Missing.json"));
     EXPECT_FALSE(loader.loading);
     EXPECT_FALSE(loader.loadCircle->activeSelf());
     EXPECT_NE(tw->FindScene("Session"), nullptr);

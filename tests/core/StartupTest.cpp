@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/setup/FrameSetup.h"
 #include "core/OrvEventSystem.h"
 #include "core/PlayerStart.h"
 #include "interaction/InteractionManagerScript.h"
@@ -34,6 +35,10 @@ using testing::SessionTest;
 const std::vector<std::string> kCreationOrder = {"created pause menu", "created input manager",
                                                  "created player", "created HUD",
                                                  "created interaction manager"};
+
+TEST_F(SessionTest, TheCoresWorldRunsTheProgramsFrame) {
+    EXPECT_EQ(FrameDifferenceFromProgram(tw.world()), "");
+}
 
 TEST(StartupOrderTest, TheManagerRegistersBeforeTheCoreInitializesWhicheverComesFirstInTheScene) {
     for (bool coreFirst : {false, true}) {

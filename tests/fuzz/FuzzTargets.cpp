@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/umbravox/EngineSetup.h"
+#include "apps/setup/FrameSetup.h"
 #include "apps/umbravox/Script.h"
 #include "platform/core/DataError.h"
 #include "platform/core/DataStore.h"
@@ -72,8 +72,7 @@ const fs::path& DataRoot() {
 std::unique_ptr<engine::World> MakeWorld() {
     engine::Log::SetConsoleEnabled(false);
     auto world = std::make_unique<engine::World>();
-    app::InstallEngine(*world);  // declares the engine types the game types build on
-    app::RegisterGameTypes();
+    FrameSetup::Program().Install(*world);
     return world;
 }
 

@@ -43,8 +43,10 @@ TEST_P(ActivationRequirementTest, RequirementDecidesActivation) {
     lock.failedInteractionString = "Locked";
     Wire(lock.ActivationEvent, activated);
     Wire(lock.ActivationFailureEvent, failed);
-    if (c.required > 1 && c.mode != Mode::IN_INVENTORY)
-        tw.ExpectError("is configured to require more than one");
+    // Asking for more than one in the hand cannot work (an error); in the hand or the inventory it may (a
+    // warning).
+    const bool quantityNoted = c.required > 1 && c.mode != Mode::IN_INVENTORY;
+    if (c.required > 1 && c.mode == Mode::IN_HAND) tw.ExpectError("is configured to require more than one");
 
     for (int i = 0; i < c.stored; ++i)
         manager->putObjectIntoInventory(
@@ -70,6 +72,7 @@ TEST_P(ActivationRequirementTest, RequirementDecidesActivation) {
         EXPECT_EQ(Held() != nullptr, c.heldAfter);
     }
     EXPECT_EQ(inventory->inventoryQuantity(Items::Fuse), c.storedAfter);
+    EXPECT_EQ(tw.log().Contains("is configured to require more than one"), quantityNoted);
 }
 
 // clang-format off
@@ -79,6 +82,7 @@ const RequirementCase kRequirementCases[] = {
     {"InHandConsumesTheHeldItem",            Mode::IN_HAND,               1, true,  true,  false, 0, true,  false, 0},
     {"InHandIgnoresTheInventory",            Mode::IN_HAND,               1, false, false, false, 2, false, false, 2},
     {"InHandWithAnotherItemFails",           Mode::IN_HAND,               1, false, false, true,  0, false, true,  0},
+    {"InHandAskingForTwoTakesTheOneHeld",    Mode::IN_HAND,               2, false, true,  false, 0, true,  true,  0},
     {"InInventoryWithEnoughActivates",       Mode::IN_INVENTORY,          2, false, false, false, 2, true,  false, 2},
     {"InInventoryWithTooFewFails",           Mode::IN_INVENTORY,          2, true,  false, false, 1, false, false, 1},
     {"InInventoryRemovesExactlyTheQuantity", Mode::IN_INVENTORY,          2, true,  false, false, 3, true,  false, 1},

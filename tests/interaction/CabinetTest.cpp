@@ -4,7 +4,6 @@
 
 #include "interaction/InteraccionMueble.h"
 #include "interaction/MuebleActivar.h"
-#include "platform/animation/AnimationModule.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Object.h"
 #include "tests/interaction/InteractionFixture.h"
@@ -12,8 +11,14 @@
 namespace umbravox::testing {
 namespace {
 
-TEST_F(InteractionFixture, AHandleOpensAClosedCabinetAndClosesAnOpenOne) {
-    engine::InstallAnimation(world());
+// The doors are animated.
+class CabinetTest : public InteractionFixture {
+  public:
+    CabinetTest() { frame.With(EngineModule::Animation); }
+};
+
+TEST_F(CabinetTest, AHandleOpensAClosedCabinetAndClosesAnOpenOne) {
+    EXPECT_EQ(FrameDifferenceFromProgram(world()), "") << "the animation module joins in its place";
     engine::Object& cabinet = world().CreateObject("Wardrobe");
     cabinet.SetActive(false);
     cabinet.AddComponent<engine::Animator>();

@@ -25,6 +25,10 @@ struct FocusCase {
 
 class FocusTest : public InteractionFixture, public ::testing::WithParamInterface<FocusCase> {};
 
+TEST_F(InteractionFixture, TheRoomRunsTheProgramsFrameWithoutTheModulesItNeedsNot) {
+    EXPECT_EQ(FrameDifferenceFromProgram(world()), "");
+}
+
 TEST_P(FocusTest, FocusFollowsTheViewRay) {
     Room room;
     room.nearPickup = &MakePickup("Near", {0.f, 1.5f, 1.5f}).object();

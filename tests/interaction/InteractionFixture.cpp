@@ -2,32 +2,23 @@
 
 #include <cmath>
 
-#include "core/CoreTypes.h"
 #include "core/OrvPlayer.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
-#include "interaction/InteractionTypes.h"
 #include "interaction/OrvInteraccionActivar.h"
-#include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Object.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Reflect.h"
-#include "platform/input/InputModule.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/PhysicsModule.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderModule.h"
-#include "platform/ui/UiModule.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/InputManager.h"
-#include "player/PlayerTypes.h"
-#include "ui/UiTypes.h"
 
 namespace umbravox::testing {
 
@@ -52,16 +43,15 @@ Recorder& InteractionFixture::MakeRecorder(const std::string& name) {
 
 InteractionFixture::InteractionFixture() : tw(engine::testing::TestWorld::FixturesDir() / "interaction") {}
 
+FrameSetup InteractionFixture::Frame() {
+    return FrameSetup()
+        .With({EngineModule::Input, EngineModule::Render, EngineModule::Ui, EngineModule::Physics,
+               EngineModule::Audio})
+        .With({GameTypes::Core, GameTypes::Player, GameTypes::Interaction, GameTypes::Ui});
+}
+
 void InteractionFixture::SetUp() {
-    engine::InstallPhysics(world());
-    engine::InstallInput(world());
-    engine::InstallRender(world());
-    engine::InstallUi(world());
-    engine::InstallAudio(world());
-    RegisterCoreTypes();
-    RegisterPlayerTypes();
-    RegisterInteractionTypes();
-    RegisterUiTypes();
+    frame.Install(world());
     UVX_ONCE(engine::DeclareComponent<Recorder>("InteractionTestRecorder").Op("Hit", &Recorder::Hit));
     auto& prefs = world().AddSystem<engine::Preferences>();
     prefs.SetFloat("looksensitivity", 4.f);

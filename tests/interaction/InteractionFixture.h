@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/setup/FrameSetup.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "platform/core/Component.h"
@@ -64,6 +65,9 @@ class InteractionFixture : public ::testing::Test {
 
     InteractionFixture();
     void SetUp() override;
+    // The modules and types a room of interactables needs; a test that needs more adds to `frame` in its
+    // fixture's constructor, before SetUp installs it.
+    [[nodiscard]] static FrameSetup Frame();
 
     engine::World& world() { return tw.world(); }
     // Frames with the view held where Aim() put it (the rig follows the player while docked).
@@ -96,6 +100,7 @@ class InteractionFixture : public ::testing::Test {
     [[nodiscard]] int LayerOf(const char* name);
 
     engine::testing::TestWorld tw;
+    FrameSetup frame = Frame();
     engine::Object* player = nullptr;
     ControlPlayer* controller = nullptr;
     engine::Object* rig = nullptr;

@@ -1,24 +1,15 @@
 // The interaction and HUD components as scene data and templates declare them.
 
 #include "audio/SoundManager.h"
-#include "core/CoreTypes.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
-#include "interaction/InteractionTypes.h"
 #include "interaction/OrvInteraccionActivar.h"
-#include "platform/audio/AudioModule.h"
 #include "platform/core/DataStore.h"
 #include "platform/core/Object.h"
-#include "platform/input/InputModule.h"
-#include "platform/physics/PhysicsModule.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RenderModule.h"
-#include "platform/ui/UiModule.h"
-#include "player/PlayerTypes.h"
 #include "tests/interaction/InteractionFixture.h"
 #include "ui/DefaultHUD.h"
 #include "ui/UIHint.h"
-#include "ui/UiTypes.h"
 
 namespace umbravox::testing {
 namespace {
@@ -81,15 +72,7 @@ TEST_F(InteractionFixture, ScenesDeclareInteractablesWithTheirListsAndNamedValue
 
 TEST(InteractionTemplatesTest, TheHudAndManagerTemplatesComeUpClean) {
     engine::testing::TestWorld tw(engine::testing::TestWorld::GameDataDir());
-    engine::InstallPhysics(tw.world());
-    engine::InstallInput(tw.world());
-    engine::InstallRender(tw.world());
-    engine::InstallUi(tw.world());
-    engine::InstallAudio(tw.world());
-    RegisterCoreTypes();
-    RegisterPlayerTypes();
-    RegisterInteractionTypes();
-    RegisterUiTypes();
+    InteractionFixture::Frame().Install(tw.world());
     tw.world().CreateScene("Session");
     tw.world().Instantiate(*tw.data().LoadTemplate("player/CameraRig"));
     engine::Object& hudObject = tw.world().Instantiate(*tw.data().LoadTemplate("ui/HUD"));

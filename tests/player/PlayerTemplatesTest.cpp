@@ -3,29 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreTypes.h"
 #include "core/OrvPlayer.h"
-#include "platform/animation/AnimationModule.h"
-#include "platform/audio/AudioModule.h"
 #include "platform/core/DataStore.h"
 #include "platform/core/Object.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/TemplateRef.h"
-#include "platform/input/InputModule.h"
 #include "platform/input/InputSystem.h"
-#include "platform/navigation/NavigationModule.h"
-#include "platform/physics/PhysicsModule.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderModule.h"
-#include "platform/timeline/TimelineModule.h"
-#include "platform/tween/TweenModule.h"
-#include "platform/ui/UiModule.h"
 #include "player/CamController.h"
 #include "player/CameraShake.h"
 #include "player/ControlPlayer.h"
 #include "player/InputManager.h"
 #include "player/PlayerLinks.h"
-#include "player/PlayerTypes.h"
 #include "tests/player/PlayerTestWorld.h"
 
 namespace umbravox {
@@ -34,18 +23,8 @@ namespace {
 TEST(PlayerTemplates, TheGamesPlayerAndRigWalkAndLookTogether) {
     engine::testing::TestWorld tw(engine::testing::TestWorld::GameDataDir());
     engine::World& w = tw.world();
-    engine::InstallInput(w);
-    engine::InstallPhysics(w);
-    engine::InstallRender(w);
-    engine::InstallUi(w);
-    engine::InstallAudio(w);
-    engine::InstallTween(w);
-    engine::InstallAnimation(w);
-    engine::InstallTimeline(w);
-    engine::InstallNavigation(w);
-    RegisterCoreTypes();
-    RegisterPlayerTypes();
     w.AddSystem<engine::Preferences>();
+    testing::PlayerTestWorld::Frame().With(EngineModule::Navigation).With(GameTypes::Core).Install(w);
     auto& links = static_cast<testing::RecordingLinks&>(
         InstallPlayerLinks(w, std::make_unique<testing::RecordingLinks>(w)));
 
@@ -85,6 +64,12 @@ TEST(PlayerTemplates, TheGamesPlayerAndRigWalkAndLookTogether) {
     EXPECT_GT(player->Position().x, 3.f);  // walked 4 m/s along where the rig looks
     EXPECT_LT(glm::distance(rigObject->Position(), player->FindChild("Eyes")->Position()), 1e-4f);
     EXPECT_EQ(controller->m_Camera.TryGet(), engine::Camera::Main(w));
+    EXPECT_EQ(FrameDifferenceFromProgram(w), "");
+}
+
+TEST(PlayerTestWorldTest, RunsTheProgramsFrameWithoutTheModulesThePlayerNeedsNot) {
+    testing::PlayerTestWorld tw;
+    EXPECT_EQ(FrameDifferenceFromProgram(tw.world()), "");
 }
 
 }  // namespace

@@ -1,21 +1,12 @@
 #include "tests/player/PlayerTestWorld.h"
 
-#include "platform/animation/AnimationModule.h"
-#include "platform/audio/AudioModule.h"
 #include "platform/core/DataStore.h"
 #include "platform/core/Object.h"
-#include "platform/input/InputModule.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/PhysicsModule.h"
-#include "platform/render/RenderModule.h"
-#include "platform/timeline/TimelineModule.h"
-#include "platform/tween/TweenModule.h"
-#include "platform/ui/UiModule.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/InputManager.h"
-#include "player/PlayerTypes.h"
 #include "player/Salud.h"
 
 namespace umbravox::testing {
@@ -44,18 +35,17 @@ std::vector<std::string> RecordingLinks::Names() const {
     return out;
 }
 
+FrameSetup PlayerTestWorld::Frame() {
+    return FrameSetup()
+        .With({EngineModule::Input, EngineModule::Render, EngineModule::Ui, EngineModule::Physics,
+               EngineModule::Animation, EngineModule::Timeline, EngineModule::Tween, EngineModule::Audio})
+        .With(GameTypes::Player);
+}
+
 PlayerTestWorld::PlayerTestWorld() : TestWorld(FixturesDir() / "player") {
     engine::World& w = world();
-    engine::InstallInput(w);
-    engine::InstallPhysics(w);
-    engine::InstallRender(w);
-    engine::InstallUi(w);
-    engine::InstallAudio(w);
-    engine::InstallTween(w);
-    engine::InstallAnimation(w);
-    engine::InstallTimeline(w);
-    RegisterPlayerTypes();
     prefs_ = &w.AddSystem<engine::Preferences>();
+    Frame().Install(w);
     links_ = &static_cast<RecordingLinks&>(InstallPlayerLinks(w, std::make_unique<RecordingLinks>(w)));
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/setup/FrameSetup.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Preferences.h"
 #include "player/PlayerLinks.h"
@@ -109,6 +110,8 @@ struct GreyBox {
 class PlayerTestWorld : public engine::testing::TestWorld {
   public:
     PlayerTestWorld();
+    // The modules the player drives (no navigation, loading or services) and the player's types.
+    [[nodiscard]] static FrameSetup Frame();
 
     // Loads the grey-box room and steps until the controller is playable.
     GreyBox LoadGreyBox();

@@ -17,6 +17,9 @@ std::filesystem::path TestWorld::GameDataDir() {
 
 TestWorld::TestWorld(std::filesystem::path dataRoot) {
     log_ = std::make_unique<LogCapture>();
+    errorSink_ = Log::AddSink([this](const LogLine& line) {
+        if (line.level == LogLevel::Error) errorsHeard_.push_back(line.text);
+    });
     world_ = std::make_unique<World>();
     data_ = std::make_shared<DataStore>(*world_, std::move(dataRoot));
     world_->SetData(data_);
@@ -24,17 +27,32 @@ TestWorld::TestWorld(std::filesystem::path dataRoot) {
 
 TestWorld::~TestWorld() {
     world_.reset();
+    Log::RemoveSink(errorSink_);
     for (const auto& e : UnexpectedErrors())
         ADD_FAILURE() << "unexpected error logged: " << e;
+    for (const auto& f : MissingErrors())
+        ADD_FAILURE() << "expected an error containing '" << f << "', none was logged";
 }
 
 std::vector<std::string> TestWorld::UnexpectedErrors() const {
     std::vector<std::string> out;
     for (const auto& line : log_->Lines(LogLevel::Error)) {
         bool expected = false;
-        for (const auto& f : expectedErrors_)
-            expected = expected || line.text.find(f) != std::string::npos;
+        for (const auto& e : expectedErrors_)
+            expected = expected || line.text.find(e.fragment) != std::string::npos;
         if (!expected) out.push_back(line.text);
+    }
+    return out;
+}
+
+std::vector<std::string> TestWorld::MissingErrors() const {
+    std::vector<std::string> out;
+    for (const auto& e : expectedErrors_) {
+        if (!e.required) continue;
+        bool seen = false;
+        for (const auto& line : errorsHeard_)
+            seen = seen || line.find(e.fragment) != std::string::npos;
+        if (!seen) out.push_back(e.fragment);
     }
     return out;
 }

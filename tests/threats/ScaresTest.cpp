@@ -139,9 +139,9 @@ TEST_F(ScaresTest, ACornerFigureWithoutAnAnimatorSaysSoOnceAndNeverFires) {
 class CyborgTest : public ScaresTest {
   protected:
     void Load(bool near, float distancia = 20.f) {
-        tw.ExpectError("OrvPlayer.StartPlacement");                       // no core to place the player
-        tw.ExpectError("Missing reference in CyborgActivate.StopBlink");  // no cyborg enemy in this scene
-        tw.ExpectError("field 'GameGestor::Instance'");                   // nor a message line
+        tw.TolerateError("OrvPlayer.StartPlacement");                       // no core to place the player
+        tw.TolerateError("Missing reference in CyborgActivate.StopBlink");  // no cyborg enemy in this scene
+        tw.TolerateError("field 'GameGestor::Instance'");                   // nor a message line
         ScaresTest::Load(Json::array(
             {{{"name", "Sound"}, {"components", {{{"type", "SoundManager"}}}}},
              {{"name", "Director"}, {"components", {{{"type", "GestorIA"}}}}},

@@ -4,14 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "apps/setup/FrameSetup.h"
 #include "interaction/OrvHUDData.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiModule.h"
 #include "tests/support/TestWorld.h"
 #include "tests/ui/HudBuilder.h"
-#include "ui/UiTypes.h"
 
 namespace umbravox::testing {
 namespace {
@@ -21,8 +20,7 @@ using T = BaseInteraccion::eInteractionType;
 class HudFixture : public ::testing::Test {
   public:
     void SetUp() override {
-        engine::InstallUi(tw.world());
-        RegisterUiTypes();
+        FrameSetup().With(EngineModule::Ui).With(GameTypes::Ui).Install(tw.world());
         tw.world().CreateScene("Hud");
         hud = MakeDefaultHud(tw.world());
         tw.Step();

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "apps/setup/FrameSetup.h"
 #include "interaction/OrvHUDData.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiModule.h"
 #include "tests/support/TestWorld.h"
 #include "ui/MinimalHUD.h"
-#include "ui/UiTypes.h"
 
 namespace umbravox::testing {
 namespace {
@@ -47,8 +46,7 @@ TEST(MinimalHudTest, TheIconFollowsTheTable) {
     for (const IconCase& c : cases) {
         SCOPED_TRACE(BaseInteraccion::TypeName(c.held) + " / " + BaseInteraccion::TypeName(c.looked));
         engine::testing::TestWorld tw;
-        engine::InstallUi(tw.world());
-        RegisterUiTypes();
+        FrameSetup().With(EngineModule::Ui).With(GameTypes::Ui).Install(tw.world());
         tw.world().CreateScene("Hud");
         engine::Object& o = tw.world().CreateObject("HUD");
         o.SetActive(false);

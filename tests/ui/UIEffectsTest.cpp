@@ -1,11 +1,10 @@
 // Fades of an opacity group on the frame clock.
 
+#include "apps/setup/FrameSetup.h"
 #include "platform/core/Object.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/UiModule.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UIEffects.h"
-#include "ui/UiTypes.h"
 
 namespace umbravox::testing {
 namespace {
@@ -13,8 +12,7 @@ namespace {
 class UIEffectsTest : public ::testing::Test {
   public:
     void SetUp() override {
-        engine::InstallUi(tw.world());
-        RegisterUiTypes();
+        FrameSetup().With(EngineModule::Ui).With(GameTypes::Ui).Install(tw.world());
         tw.world().CreateScene("Fade");
         engine::Object& panel = tw.world().CreateObject("FadeBackBlack");
         group = panel.AddComponent<engine::CanvasGroup>();

@@ -1,10 +1,9 @@
 // A hint's text and visibility.
 
+#include "apps/setup/FrameSetup.h"
 #include "platform/core/Object.h"
-#include "platform/ui/UiModule.h"
 #include "tests/support/TestWorld.h"
 #include "tests/ui/HudBuilder.h"
-#include "ui/UiTypes.h"
 
 namespace umbravox::testing {
 namespace {
@@ -12,8 +11,7 @@ namespace {
 class UIHintTest : public ::testing::Test {
   public:
     void SetUp() override {
-        engine::InstallUi(tw.world());
-        RegisterUiTypes();
+        FrameSetup().With(EngineModule::Ui).With(GameTypes::Ui).Install(tw.world());
         tw.world().CreateScene("Hints");
         hint = MakeHint(tw.world(), tw.world().CreateObject("Panel"), "Interact");
     }
