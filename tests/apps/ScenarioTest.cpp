@@ -1,13 +1,14 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
 // putting back, the wall check, stacking, a death, the guards' patrol, a noise that draws the girl, a chase
 // and a capture. Each must end with every expectation held, tell its story in the transcript and log no
-// error.
+// error, under several seeds: the enemies draw their waypoints at random, and a player meets every draw.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/apps/ProgramRun.h"
@@ -41,13 +42,13 @@ const Scenario kScenarios[] = {
      {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "music Playing",
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"", "run end"}},
     {"patrol.txt",
-     {"state Captain ai/CinemaState -> ai/GuardPoseState", "text Panel/textPatroltime 00:04",
+     {"state Captain ai/CinemaState -> ai/GuardPoseState", "text Panel/textPatroltime 00:07",
       "state Captain ai/GuardPoseState -> ai/GuardPatrolState", "text Panel/textPatrol \"Patrol ends in\"",
       "text Panel/pistasFondo/pistas \"The guards go back to their pianos\"",
       "state Captain ai/GuardInvestState -> ai/GuardPoseState", "run end"}},
     {"noise.txt",
-     {"text HUD/InteractionTextLabel Bottle", "sound play boxHit",
-      "state Girl ai/BossPatrolState -> ai/BossInvestState", "sound play g1paso at Girl", "run end"}},
+     {"text HUD/InteractionTextLabel Bottle", "sound play boxHit", "-> ai/BossInvestState",
+      "sound play g1paso at Girl", "state Girl ai/BossInvestState -> ai/BossPoseState", "run end"}},
     {"chase.txt",
      {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play ComeHere at Captain",
       "state Captain ai/GuardPoseState -> ai/GuardChaseState", "music Chase", "run end"}},
@@ -58,17 +59,26 @@ const Scenario kScenarios[] = {
       "text Panel/textPatrol \"Next patrol in\"", "text Panel/textPatrol \"Patrol ends in\"", "run end"}},
 };
 
-class ScenarioTest : public ::testing::TestWithParam<Scenario> {
+// Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
+const int kSeeds[] = {1, 2, 3, 11};
+
+std::string StemOf(const char* script) {
+    std::string name = script;
+    return name.substr(0, name.find('.'));
+}
+
+class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> {
   protected:
     void SetUp() override {
-        std::string name = GetParam().script;
-        dir = fs::temp_directory_path() / ("uvx-scenario-" + name.substr(0, name.find('.')));
+        const auto& [scenario, seed] = GetParam();
+        dir = fs::temp_directory_path() /
+              ("uvx-scenario-" + StemOf(scenario.script) + "-" + std::to_string(seed));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Play(const std::string& script) {
+    int Play(const std::string& script, int seed) {
         std::vector<std::string> args = {"run",
                                          "--data",
                                          UVX_SOURCE_DATA_DIR,
@@ -80,7 +90,7 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
                                          (dir / "t.txt").string(),
                                          "--quiet",
                                          "--seed",
-                                         "11"};
+                                         std::to_string(seed)};
         testing::ProgramRun run = testing::RunProgram(args, (dir / "t.txt").string());
         errors = run.errors;
         transcript = run.transcript;
@@ -93,8 +103,8 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
 };
 
 TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
-    const Scenario& scenario = GetParam();
-    ASSERT_EQ(Play(scenario.script), 0) << errors << transcript;
+    const auto& [scenario, seed] = GetParam();
+    ASSERT_EQ(Play(scenario.script, seed), 0) << errors << transcript;
 
     size_t at = 0;
     for (const char* fragment : scenario.story) {
@@ -115,11 +125,13 @@ TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameData, ScenarioTest, ::testing::ValuesIn(kScenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& param) {
-                             std::string name = param.param.script;
-                             return name.substr(0, name.find('.'));
-                         });
+std::string NameOf(const ::testing::TestParamInfo<ScenarioTest::ParamType>& param) {
+    return StemOf(std::get<0>(param.param).script) + "_seed" + std::to_string(std::get<1>(param.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameData, ScenarioTest,
+                         ::testing::Combine(::testing::ValuesIn(kScenarios), ::testing::ValuesIn(kSeeds)),
+                         NameOf);
 
 }  // namespace
 }  // namespace umbravox::app
