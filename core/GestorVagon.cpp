@@ -199,12 +199,9 @@ void GestorVagon::OnCinematicReady(engine::Object* cinematic, int number) {
     tmpTML = cinematic;
     ActivaCine(true);
     numcinematic = number;
-    if (number == kLongEnding) {
-        GameGestor::Instance->SacaTexto("Cutscene/misXEnd");
-        world().Destroy(puertaCabina.Get());
-    } else if (number == kBossEntry) {
-        world().Destroy(puertaCabina.Get());
-    }
+    if (number == kLongEnding) GameGestor::Instance->SacaTexto("Cutscene/misXEnd");
+    // A level without a cab door has none to remove; the ending must still play, or play never ends.
+    if ((number == kLongEnding || number == kBossEntry) && puertaCabina) world().Destroy(puertaCabina.Get());
     loads::PlayTimeline(*cinematic, kSignalTrack, object());
     QuitaFade();
 }
@@ -273,6 +270,8 @@ void GestorVagon::PressedSkip() {
             StopAndReleaseCinematic();
             widget::SetLayerEnabled(CVMEnu, true);
             widget::Show(cvGameOVer, true);
+            // The end window must say what happened; it is not left blank.
+            widget::SetText(textEnd, widget::Localize(world(), kShortEndingKey));
             PongoFade();
             break;
         case kLongEnding:

@@ -112,6 +112,7 @@ class GestorVagon : public engine::Component {
     // Cinematic mode on or off: controls, texts, interaction and the enemies around a cinematic.
     void ActivaCine(bool on);
 
+    static constexpr const char* kShortEndingKey = "Cutscene/endShort";  // the short ending's end window
     static constexpr const char* kThanksText =
         "Thanks for playing... press to return to menu... please rate to keep updating the game ";
 

@@ -53,6 +53,9 @@ void OrvCore::Initialize() {
 void OrvCore::Reload() {
     engine::Object& player = OrvPlayer::instance->object();
     auto& control = Require<ControlPlayer>(player, "the player's ControlPlayer");
+    // A death while seated must not carry the seat into the next day.
+    if (InteractionManagerScript* interaction = InteractionManagerScript::Instance.TryGet())
+        interaction->LeaveDockAtOnce();
     control.playerFrozen = true;
     control.SetEnabled(false);
     CamController::instance->canLook = false;

@@ -15,6 +15,12 @@ std::string Localize(const engine::World& world, std::string_view key) {
     return std::string(key);
 }
 
+std::string LocalizeIfKey(const engine::World& world, std::string_view text) {
+    const auto* table = world.GetSystem<engine::Localization>();
+    if (table != nullptr && table->Has(text)) return table->Get(text);
+    return std::string(text);
+}
+
 int LayerNamed(const engine::World& world, std::string_view name) {
     int index = world.HasData() ? world.data().Project().LayerIndex(name) : -1;
     if (index < 0) {

@@ -401,7 +401,8 @@ void InteractionManagerScript::attemptActivation(engine::Object* target) {
     bool required =
         act->requiereObjetoInventario || (act->eventFireType == GenericEvent::eEventFireType::TOGGLE &&
                                           act->toggleOn && act->toggleOffRequiresInventory);
-    if (!required) {
+    // An activation that cannot take place must not eat the items it asks for.
+    if (!required || !act->CanFire()) {
         act->activate();
         return;
     }
@@ -478,15 +479,21 @@ void InteractionManagerScript::moveObjectToPlayersHand(engine::Object* target) {
 
 void InteractionManagerScript::tossObject(InteractablePickupScript* pickup) {
     engine::Object& thrown = pickup->object();
-    thrown.SetParent(nullptr);
-    SetCollidersTrigger(thrown, false);
-    SetKinematic(thrown, false);
     std::optional<engine::Ray> ray = ViewRay();
     engine::Vec3 forward = ray ? ray->direction : engine::math::Forward();
     engine::Vec3 from =
         interactionObjectTossLocation ? interactionObjectTossLocation->Position() : thrown.Position();
-    thrown.SetPosition(from + pickup->tossOffsetUp * engine::math::Up() +
-                       pickup->tossOffsetForward * forward);
+    engine::Vec3 start =
+        from + pickup->tossOffsetUp * engine::math::Up() + pickup->tossOffsetForward * forward;
+    // Face to a wall (a drop at death skips the wall check) the object must not start inside or behind it.
+    // While held its colliders are triggers, so the way is measured before they turn solid.
+    if (ray)
+        start = ClearOfSurfaces(world(), ray->origin, start, kTossClearance,
+                                LayerNamed(world(), "PickupObjects"));
+    thrown.SetParent(nullptr);
+    SetCollidersTrigger(thrown, false);
+    SetKinematic(thrown, false);
+    thrown.SetPosition(start);
     AddImpulse(thrown, forward * tossImpulseFactor * pickup->tossStrength);
     SetLayerRecursively(thrown, LayerNamed(world(), "PickupObjects"));
     pickup->drop();
@@ -724,6 +731,30 @@ void InteractionManagerScript::Levantate() {
     if (rig != nullptr && player != nullptr) {
         rig->object().SetParent(player);
         rig->object().SetParent(nullptr);
+    }
+}
+
+void InteractionManagerScript::LeaveDockAtOnce() {
+    ControlPlayer* ctrl = mCtrlPlayer.TryGet();
+    if (!currentDock && (ctrl == nullptr || !ctrl->playerDocked)) return;  // not in a dock: nothing to undo
+    if (ctrl != nullptr) ctrl->LeaveDockAtOnce();
+    InteractableDockScript* dock = Dock();
+    currentDock = nullptr;
+    dockingInProgress = false;
+    currentDockActionType = DockState::IDLE;
+    busyDocking = false;
+    if (dock != nullptr) {
+        dock->unDock();
+        dock->finishUnDocking();
+    }
+    if (CamController* rig = CamController::instance.TryGet()) {
+        rig->docked = false;
+        rig->soloFollow = false;
+        if (engine::Component* camPickup = rig->camPickup.TryGet()) camPickup->SetEnabled(true);
+    }
+    if (TouchActions* touch = TouchPanel()) {
+        ShowTouchButton(touch->btnCrouch, true);
+        ShowTouchButton(touch->btnMenu, true);
     }
 }
 

@@ -83,8 +83,9 @@ class InteractionManagerScript : public engine::Component {
     OrvHUDData myHUDData;
     eInteractionState currentInteractionState = eInteractionState::FREE;
     bool initialized = false;
-    int LayerTirar = 0;      // layers that block a throw (bits)
-    float distToss = 0.65f;  // m, length of the throw-blocking check
+    int LayerTirar = 0;                            // layers that block a throw (bits)
+    float distToss = 0.65f;                        // m, length of the throw-blocking check
+    static constexpr float kTossClearance = 0.2f;  // m a throw starts short of a surface before the view
 
     // --- Lifecycle ---
     void OnCreate() override;
@@ -120,6 +121,8 @@ class InteractionManagerScript : public engine::Component {
     void unhideAllUI();
     void DockForced(InteractableDockScript* dock);
     void Levantate();
+    // A new attempt: out of any dock at once, no glide back, the dock free and its release lists raised.
+    void LeaveDockAtOnce();
     [[nodiscard]] engine::Object* getCurrentDockForSaveGame() const { return currentDock.TryGet(); }
     void restoreCurrentDockFromSavedGame(engine::Object* dock);
     void RestrictPlayerLookFromCurrentView(engine::Vec2 /*angles*/) {}

@@ -1,6 +1,7 @@
 #include "interaction/InteractionTypes.h"
 
 #include "interaction/DejarObjeto.h"
+#include "interaction/Escondite.h"
 #include "interaction/InteraccionMueble.h"
 #include "interaction/InteractSymbol.h"
 #include "interaction/InteractableDockScript.h"
@@ -143,6 +144,11 @@ void DeclareDock() {
         .Op("unDock", &D::unDock)
         .Op("finishDocking", &D::finishDocking)
         .Op("finishUnDocking", &D::finishUnDocking);
+
+    DeclareComponent<Escondite>("Escondite")
+        .Op("PuedeMirar", &Escondite::PuedeMirar)
+        .Op("LiberaPlayer", &Escondite::LiberaPlayer)
+        .Op("ShowHari", &Escondite::ShowHari);
 }
 
 void DeclareActivatables() {

@@ -1,5 +1,6 @@
 #include "interaction/OrvInteraccionActivar.h"
 
+#include "interaction/InteractionHelpers.h"
 #include "interaction/SoundOut.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -91,6 +92,10 @@ void OrvInteraccionActivar::activate() {
     engine::Log::Warning("alerta aviso '" + FireTypeName(eventFireType) + "' not yet implementado!");
 }
 
+bool OrvInteraccionActivar::CanFire() const {
+    return eventFireType != GenericEvent::eEventFireType::ONCE || !eventHasFiredOnce;
+}
+
 void OrvInteraccionActivar::failToActivate() {
     interactionString = failedInteractionString;
     if (canDebug) engine::Log::Info("Inter" + interactionString);
@@ -105,9 +110,11 @@ void OrvInteraccionActivar::RequiereItem(bool required) {
 
 void OrvInteraccionActivar::ChangeFailed(const std::string& text) {
     engine::Log::Info("poner ahora " + text);
-    interactionString = text;
-    toggleOnInteractionString = text;
-    failedInteractionString = text;
+    // Level data passes keys like every other label, so a fitted box reads right in every language.
+    const std::string label = LocalizeIfKey(world(), text);
+    interactionString = label;
+    toggleOnInteractionString = label;
+    failedInteractionString = label;
 }
 
 void OrvInteraccionActivar::SonidoOK() {

@@ -51,10 +51,14 @@ class OrvInteraccionActivar : public BaseInteraccion {
         return canInteractWithWhileHoldingObject;
     }
     virtual void activate();
+    // False when activate() would do nothing (a ONCE that has fired): the required items are then neither
+    // checked nor consumed.
+    [[nodiscard]] virtual bool CanFire() const;
     void failToActivate();
 
     void RequiereItem(bool required);
-    // Sets the label, the toggle-on label and the failure label to `text` itself, without lookup.
+    // Sets the label, the toggle-on label and the failure label to `text`: its localized text when the
+    // table holds `text` as a key, else `text` itself.
     void ChangeFailed(const std::string& text);
     void SoloFailed(const std::string& key) { failedInteractionString = key; }
     void SonidoOK();

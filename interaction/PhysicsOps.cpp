@@ -20,6 +20,21 @@ std::optional<ViewRayHit> CastViewRay(engine::World& world, const engine::Vec3& 
     return ViewRayHit{hit->object, hit->rigidbodyObject, hit->point, hit->distance};
 }
 
+engine::Vec3 ClearOfSurfaces(engine::World& world, const engine::Vec3& origin, const engine::Vec3& target,
+                             float clearance, int layer) {
+    auto* physics = world.GetSystem<engine::PhysicsSystem>();
+    const engine::Vec3 way = target - origin;
+    const float length = glm::length(way);
+    if (physics == nullptr || length <= 0.f || layer < 0) return target;
+    engine::LayerMask solids = 0;
+    for (int other = 0; other < 32; ++other)
+        if (physics->LayersCollide(layer, other)) solids |= engine::LayerMask{1} << other;
+    const engine::Vec3 direction = way / length;
+    auto hit = physics->Raycast(origin, direction, length + clearance, solids, engine::QueryTriggers::Ignore);
+    if (!hit || hit->distance >= length + clearance) return target;
+    return origin + direction * std::max(0.f, hit->distance - clearance);
+}
+
 engine::Rigidbody* BodyOf(const engine::Object& object) {
     return object.GetComponent<engine::Rigidbody>();
 }

@@ -30,6 +30,11 @@ struct ViewRayHit {
                                                     const engine::Vec3& direction, float length,
                                                     int layerMask);
 
+// The point on the way from `origin` to `target` that stays `clearance` short of the first solid surface a
+// body on `layer` would collide with (triggers let it pass); `target` itself when the way is clear.
+[[nodiscard]] engine::Vec3 ClearOfSurfaces(engine::World& world, const engine::Vec3& origin,
+                                           const engine::Vec3& target, float clearance, int layer);
+
 [[nodiscard]] engine::Rigidbody* BodyOf(const engine::Object& object);
 [[nodiscard]] bool IsKinematic(const engine::Object& object);
 void SetKinematic(engine::Object& object, bool kinematic);

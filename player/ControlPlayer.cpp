@@ -420,6 +420,11 @@ void ControlPlayer::unDockThePlayer(bool smoothUndock) {
     playerDocked = false;
 }
 
+void ControlPlayer::LeaveDockAtOnce() {
+    playerDocked = false;
+    currentDockingState = ePlayerDockingState::IDLE;
+}
+
 engine::Vec3 ControlPlayer::GetCurrentPlayerFocalPoint() const {
     const engine::Object& rig = CamController::instance->object();
     return rig.Position() + rig.Forward() * kFocalDistance;

@@ -107,6 +107,8 @@ class ControlPlayer : public engine::Component {
     // Dock at `dock`'s position looking at `focalPoint`; smooth docks glide there (interaction manager).
     void dockThePlayer(engine::Object* dock, engine::Vec3 focalPoint, bool smoothDock);
     void unDockThePlayer(bool smoothUndock);
+    // Out of the dock where he stands now, any transition dropped (a new attempt places him itself).
+    void LeaveDockAtOnce();
     [[nodiscard]] bool dockInProgress() const { return currentDockingState != ePlayerDockingState::IDLE; }
     [[nodiscard]] engine::Vec3 GetCurrentPlayerFocalPoint() const;  // 5 m ahead of the camera rig
     void enableMovement() { movementEnabled = true; }

@@ -1,12 +1,17 @@
 #include "settings/SettingsTypes.h"
 
 #include "platform/core/Reflect.h"
+#include "settings/AjustesMenu.h"
 #include "settings/MenuHUD.h"
 #include "ui/UIEffects.h"
 
 namespace umbravox {
 
 void RegisterSettingsTypes() {
+    engine::DeclareComponent<AjustesMenu>("AjustesMenu")
+        .Field("loading", &AjustesMenu::loading)
+        .Op("LoadGame", &AjustesMenu::LoadGame);
+
     using M = MenuHUD;
     engine::DeclareComponent<M>("MenuHUD")
         .Field("initialized", &M::initialized)

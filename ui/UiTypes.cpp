@@ -1,11 +1,13 @@
 #include "ui/UiTypes.h"
 
 #include "interaction/InteractionReflect.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/DefaultHUD.h"
 #include "ui/MinimalHUD.h"
+#include "ui/OrvGameMenu.h"
 #include "ui/OrvMenu.h"
 #include "ui/UIEffects.h"
 #include "ui/UIHint.h"
@@ -89,6 +91,13 @@ void DeclareWidgets() {
         .Op("SacaNotasAntes", &OrvMenu::SacaNotasAntes)
         .Op("activateMenu", &OrvMenu::activateMenu)
         .Op("deactivateMenu", &OrvMenu::deactivateMenu);
+    DeclareComponent<OrvGameMenu>("OrvGameMenu")
+        .Base<OrvMenu>()
+        .Field("menuOpen", &OrvGameMenu::menuOpen)
+        .Field("menuAudio", &OrvGameMenu::menuAudio)
+        .Field("menuCanvas", &OrvGameMenu::menuCanvas)
+        .Op("ToMenu", &OrvGameMenu::ToMenu)
+        .Op("exitGameButtonPressed", &OrvGameMenu::exitGameButtonPressed);
 }
 
 }  // namespace

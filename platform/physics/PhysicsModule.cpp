@@ -50,6 +50,8 @@ void RegisterPhysicsTypes() {
             .Field("constraints", &Rigidbody::constraints)
             .Field("velocity", &Rigidbody::velocity)
             .Field("angularVelocity", &Rigidbody::angularVelocity)
+            .Field("ccdMotionThreshold", &Rigidbody::ccdMotionThreshold)
+            .Field("ccdSweptSphereRadius", &Rigidbody::ccdSweptSphereRadius)
             .Op("WakeUp", &Rigidbody::WakeUp)
             .Op("Sleep", &Rigidbody::Sleep);
         return true;

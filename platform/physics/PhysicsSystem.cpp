@@ -272,6 +272,8 @@ void PhysicsSystem::BodyEnabled(Rigidbody& body) {
     desc.layer = slot.layer;
     desc.linearFactor = FreeAxes(body.constraints, FreezePositionX);
     desc.angularFactor = FreeAxes(body.constraints, FreezeRotationX);
+    desc.ccdMotionThreshold = body.ccdMotionThreshold;
+    desc.ccdSweptSphereRadius = body.ccdSweptSphereRadius;
     desc.userValue = body.key_;
     slot.id = simulation_->CreateBody(desc);
     slot.live = true;

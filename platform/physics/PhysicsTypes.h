@@ -111,11 +111,13 @@ struct BodyDesc {
     float drag = 0.f;           // 1/s: each step velocity *= 1 / (1 + drag * dt)
     float angularDrag = 0.05f;  // 1/s, same rule for angular velocity
     bool useGravity = true;
-    bool isKinematic = false;  // follows SetBodyPose, pushes dynamic bodies, is never pushed
-    bool enabled = true;       // a disabled body and its colliders take part in nothing
-    int layer = 0;             // layer of its colliders in contacts
-    Vec3 linearFactor{1.f};    // per world axis: 0 freezes motion along it, 1 leaves it free
-    Vec3 angularFactor{1.f};   // per world axis: 0 freezes turning about it
+    bool isKinematic = false;          // follows SetBodyPose, pushes dynamic bodies, is never pushed
+    bool enabled = true;               // a disabled body and its colliders take part in nothing
+    int layer = 0;                     // layer of its colliders in contacts
+    Vec3 linearFactor{1.f};            // per world axis: 0 freezes motion along it, 1 leaves it free
+    Vec3 angularFactor{1.f};           // per world axis: 0 freezes turning about it
+    float ccdMotionThreshold = 0.f;    // m per step beyond which the motion is swept; 0 = off
+    float ccdSweptSphereRadius = 0.f;  // m, radius of the swept sphere
     std::uint64_t userValue = 0;
 };
 

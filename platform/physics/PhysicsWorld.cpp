@@ -262,6 +262,8 @@ void PhysicsWorldImpl::RebuildBody(BodyId id, BodyRecord& body) {
         body.rigid->setAngularVelocity(ToBt(body.desc.angularVelocity));
         body.rigid->setLinearFactor(ToBt(body.desc.linearFactor));
         body.rigid->setAngularFactor(ToBt(body.desc.angularFactor));
+        body.rigid->setCcdMotionThreshold(body.desc.ccdMotionThreshold);
+        body.rigid->setCcdSweptSphereRadius(body.desc.ccdSweptSphereRadius);
         body.rigid->setUserIndex(static_cast<int>(ObjectRole::Body));
         body.rigid->setUserIndex2(static_cast<int>(id.index));
     }

@@ -42,6 +42,11 @@ class Rigidbody : public Component {
     int constraints = FreezeNone;  // = 0 // RigidbodyConstraints bits: world axes that do not move or turn
     Vec3 velocity{0.f};            // = 0 // m/s
     Vec3 angularVelocity{0.f};     // = 0 // rad/s, world axes
+    // Continuous collision: a step that moves the body farther than the threshold is swept with a sphere of
+    // the radius, so a fast throw stops at a wall instead of passing through it. Read when the body enters
+    // the simulation. The defaults cover small hand-held objects (a key of 5 cm); 0 turns it off.
+    float ccdMotionThreshold = 0.02f;    // = 0.02 // m per fixed step
+    float ccdSweptSphereRadius = 0.02f;  // = 0.02 // m, at most half the body's thinnest size
 
     // Forces (Force, Acceleration) act over the next fixed step; Impulse and VelocityChange at once. Ignored
     // on kinematic bodies.

@@ -1,9 +1,12 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
-// putting back, the wall check, stacking, a death, the guards' patrol, a noise that draws the girl, a chase
-// and a capture. Each must end with every expectation held, tell its story in the transcript and log no
-// error, under several seeds: the enemies draw their waypoints at random, and a player meets every draw.
+// putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
+// draws the girl, a chase and a capture. Each must end with every expectation held, tell its story in the
+// transcript and log no error, under several seeds: the enemies draw their waypoints at random, and a player
+// meets every draw.
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -20,39 +23,63 @@ namespace fs = std::filesystem;
 
 struct Scenario {
     const char* script;              // under data/scripts/
+    const char* scene;               // where it starts; "" for where the game starts
     std::vector<const char*> story;  // transcript fragments, in the order they must appear
 };
+
+constexpr const char* kGameScene = "ASalaLoader";
 
 // Fragments name what a player would see or hear: the banner, labels, hints, sounds.
 const Scenario kScenarios[] = {
     {"demo.txt",
-     {"scene loaded Level1", "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
+     "",
+     {"scene loaded MainMenu", "scene loaded ASalaLoader", "scene loaded Level1",
+      "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
       "text HUD/InteractionTextLabel Bottle", "sound play 14PickHeavy2", "sound play boxHit",
       "text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel \"Fit a fuse\"",
       "sound play circuit at FuseBox", "sound play hide", "text HUD/Touch/UnDock/HintText \"Stand up\"",
       "run end"}},
     {"putback.txt",
+     kGameScene,
      {"text HUD/InteractionTextLabel Cup", "text HUD/InteractionTextLabel \"Put the cup back\"",
       "sound play Golpe", "run end"}},
     {"wallcheck.txt",
+     kGameScene,
      {"log.info no lanzar", "text Panel/pistasFondo/pistas \"Too close to the wall to throw it\"",
       "sound play boxHit", "run end"}},
-    {"stacking.txt", {"text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel Key", "run end"}},
+    {"stacking.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel Fuse", "text HUD/InteractionTextLabel Key", "run end"}},
+    {"seat.txt",
+     kGameScene,
+     {"sound play hide", "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
+      "run end"}},
+    {"fusebox.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel Bottle", "text HUD/InteractionTextLabel \"Fit a fuse\"",
+      "sound play circuit at FuseBox", "text HUD/InteractionTextLabel \"The fuse is in place\"",
+      "text HUD/InteractionTextLabel \"Unlock the locker\"",
+      "text HUD/InteractionTextLabel \"The locker is open\"", "run end"}},
     {"death.txt",
+     kGameScene,
      {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "music Playing",
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"", "run end"}},
     {"patrol.txt",
+     kGameScene,
      {"state Captain ai/CinemaState -> ai/GuardPoseState", "text Panel/textPatroltime 00:07",
       "state Captain ai/GuardPoseState -> ai/GuardPatrolState", "text Panel/textPatrol \"Patrol ends in\"",
       "text Panel/pistasFondo/pistas \"The guards go back to their pianos\"",
       "state Captain ai/GuardInvestState -> ai/GuardPoseState", "run end"}},
     {"noise.txt",
+     kGameScene,
      {"text HUD/InteractionTextLabel Bottle", "sound play boxHit", "-> ai/BossInvestState",
       "sound play g1paso at Girl", "state Girl ai/BossInvestState -> ai/BossPoseState", "run end"}},
     {"chase.txt",
+     kGameScene,
      {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play ComeHere at Captain",
       "state Captain ai/GuardPoseState -> ai/GuardChaseState", "music Chase", "run end"}},
     {"capture.txt",
+     kGameScene,
      {"music Chase", "state Vice ai/GuardChaseState -> ai/CinemaState", "sound play attack",
       "sound play patrolkidding", "sound play porraGolpe",
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
@@ -71,14 +98,15 @@ class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> 
   protected:
     void SetUp() override {
         const auto& [scenario, seed] = GetParam();
-        dir = fs::temp_directory_path() /
-              ("uvx-scenario-" + StemOf(scenario.script) + "-" + std::to_string(seed));
+        // Per process and seed: several builds of the tree may play the same script at once.
+        dir = fs::temp_directory_path() / ("uvx-scenario-" + StemOf(scenario.script) + "-" +
+                                           std::to_string(seed) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Play(const std::string& script, int seed) {
+    int Play(const std::string& script, const std::string& scene, int seed) {
         std::vector<std::string> args = {"run",
                                          "--data",
                                          UVX_SOURCE_DATA_DIR,
@@ -91,6 +119,7 @@ class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> 
                                          "--quiet",
                                          "--seed",
                                          std::to_string(seed)};
+        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
         testing::ProgramRun run = testing::RunProgram(args, (dir / "t.txt").string());
         errors = run.errors;
         transcript = run.transcript;
@@ -104,7 +133,7 @@ class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> 
 
 TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
     const auto& [scenario, seed] = GetParam();
-    ASSERT_EQ(Play(scenario.script, seed), 0) << errors << transcript;
+    ASSERT_EQ(Play(scenario.script, scenario.scene, seed), 0) << errors << transcript;
 
     size_t at = 0;
     for (const char* fragment : scenario.story) {

@@ -52,11 +52,11 @@ TEST(GameDataTest, TheMainMenuStartsAGameThroughTheLevelLoader) {
     tw.data().LoadScene("MainMenu");
     tw.Step();
     ASSERT_TRUE(LoadLevelScript::Instance);
-    EXPECT_EQ(LoadLevelScript::Instance->SceneGame, "Game");
+    EXPECT_EQ(LoadLevelScript::Instance->SceneGame, "ASalaLoader");
     tw->Find("MainMenu/Play")->GetComponent<engine::Button>()->Press();
     EXPECT_TRUE(LoadLevelScript::Instance->loading);
     ASSERT_NE(LoadLevelScript::Instance->HandleGame, nullptr);
-    EXPECT_EQ(LoadLevelScript::Instance->HandleGame->key(), "Game");
+    EXPECT_EQ(LoadLevelScript::Instance->HandleGame->key(), "ASalaLoader");
     EXPECT_TRUE(LoadLevelScript::Instance->object().persistent());  // it will survive the load
 }
 

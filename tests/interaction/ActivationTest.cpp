@@ -139,6 +139,46 @@ TEST_F(ActivationTest, FireTypesDecideHowOftenTheListsRun) {
     }
 }
 
+// A fitted fuse box must not eat the next fuse: the items go only when the activation takes place.
+TEST_F(ActivationTest, AOnceActivatableThatHasFiredTakesNoMoreItems) {
+    for (Mode mode : {Mode::IN_HAND, Mode::IN_INVENTORY}) {
+        SCOPED_TRACE(mode == Mode::IN_HAND ? "in hand" : "in inventory");
+        Recorder& activated = MakeRecorder("Activated");
+        Recorder& failed = MakeRecorder("Failed");
+        OrvInteraccionActivar& box = MakeActivatable("Box", {0.f, 1.5f, 1.2f});
+        box.requiereObjetoInventario = true;
+        box.requiredItemType = Items::Fuse;
+        box.requiredToBeInHand = mode;
+        box.removeOnUse = true;
+        box.eventFireType = GenericEvent::eEventFireType::ONCE;
+        Wire(box.ActivationEvent, activated);
+        Wire(box.ActivationFailureEvent, failed);
+        StepSeconds(0.3f);
+        AimAt(box.object());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            InteractableInventoryItemScript& fuse =
+                MakeItem("Fuse" + std::to_string(attempt), {4.f, 0.2f, 4.f}, Items::Fuse);
+            if (mode == Mode::IN_HAND)
+                manager->holdObjectFromGameLoad(&fuse.object());
+            else
+                manager->putObjectIntoInventory(&fuse);
+            Step();
+            Press("Interact");
+            Step();
+        }
+        EXPECT_EQ(activated.hits, 1);
+        EXPECT_EQ(failed.hits, 0) << "a fired box is not a failed one";
+        if (mode == Mode::IN_HAND)
+            EXPECT_NE(Held(), nullptr) << "the second fuse stays in the hand";
+        else
+            EXPECT_EQ(inventory->inventoryQuantity(Items::Fuse), 1) << "the second fuse stays stored";
+        manager->DropToDestroy();
+        inventory->clearInventoryItems();
+        tw.world().Destroy(&box.object());
+        Step();
+    }
+}
+
 TEST_F(ActivationTest, AToggleSwitchedOnAtStartShowsTheToggleOnLabelUntilUsed) {
     Recorder& on = MakeRecorder("On");
     Recorder& off = MakeRecorder("Off");

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/SweptDynamicsWorld.h"
 
 namespace engine::internal {
 
@@ -196,7 +197,7 @@ struct PhysicsWorldImpl {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SweptDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter pairFilter{*this};
 
     std::array<LayerMask, kPhysicsLayerCount> layerRows{};

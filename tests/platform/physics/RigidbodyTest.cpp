@@ -251,5 +251,47 @@ TEST_F(RigidbodyTest, DisablingTheFloorOrDestroyingTheBodyEndsTheCollision) {
     EXPECT_EQ(floorLog->lines.size(), 4u);
 }
 
+namespace ccd {
+
+struct Throw {
+    float speed;       // m/s towards the wall
+    float wallDepth;   // m
+    bool sweep;        // the body's continuous collision left at its defaults (else switched off)
+    bool stopsAtWall;  // ends on the near side of the wall
+};
+
+class FastThrowTest : public PhysicsFixture, public ::testing::WithParamInterface<Throw> {};
+
+// A key-sized body thrown at a thin wall: a 0.02 s step at 50 m/s moves it a metre, far more than the wall
+// is deep, so only the swept motion keeps it on the near side.
+TEST_P(FastThrowTest, ASweptThrowStopsAtTheWallInsteadOfPassingThrough) {
+    const Throw& c = GetParam();
+    Floor();
+    Box("Wall", Vec3(0.f, 1.5f, 2.f), Vec3(4.f, 3.f, c.wallDepth));
+    Object& key = Make("Key", Vec3(0.f, 1.f, 0.5f));
+    key.AddComponent<BoxCollider>()->size = Vec3(0.05f, 0.05f, 0.15f);
+    auto* body = key.AddComponent<Rigidbody>();
+    body->mass = 0.05f;
+    if (!c.sweep) body->ccdMotionThreshold = 0.f;
+    body->velocity = Vec3(0.f, 0.f, c.speed);
+    Activate(key);
+
+    tw.StepSeconds(2.f);
+    const float nearFace = 2.f - c.wallDepth / 2.f;
+    if (c.stopsAtWall) {
+        EXPECT_LT(key.Position().z, nearFace) << "it stays on the thrower's side";
+        EXPECT_GT(key.Position().y, 0.f) << "and above the floor";
+    } else {
+        EXPECT_GT(key.Position().z, nearFace) << "without the sweep the step jumps the wall";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FastThrowTest,
+                         ::testing::Values(Throw{5.f, 0.2f, true, true}, Throw{25.f, 0.2f, true, true},
+                                           Throw{50.f, 0.2f, true, true}, Throw{50.f, 0.5f, true, true},
+                                           Throw{50.f, 0.2f, false, false}));
+
+}  // namespace ccd
+
 }  // namespace
 }  // namespace engine::testing
