@@ -2,7 +2,8 @@
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
 // gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room. Each must end
-// with every expectation held, tell its story in the transcript and log no error.
+// with every expectation held, tell its story in the transcript and log no error, under several seeds: the
+// enemies draw their waypoints at random, and a player meets every draw.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/apps/ProgramRun.h"
@@ -65,14 +67,14 @@ const Scenario kScenarios[] = {
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"", "run end"}},
     {"patrol.txt",
      kGameScene,
-     {"state Captain ai/CinemaState -> ai/GuardPoseState", "text Panel/textPatroltime 00:04",
+     {"state Captain ai/CinemaState -> ai/GuardPoseState", "text Panel/textPatroltime 00:07",
       "state Captain ai/GuardPoseState -> ai/GuardPatrolState", "text Panel/textPatrol \"Patrol ends in\"",
       "text Panel/pistasFondo/pistas \"The guards go back to their pianos\"",
       "state Captain ai/GuardInvestState -> ai/GuardPoseState", "run end"}},
     {"noise.txt",
      kGameScene,
-     {"text HUD/InteractionTextLabel Bottle", "sound play boxHit",
-      "state Girl ai/BossPatrolState -> ai/BossInvestState", "sound play g1paso at Girl", "run end"}},
+     {"text HUD/InteractionTextLabel Bottle", "sound play boxHit", "-> ai/BossInvestState",
+      "sound play g1paso at Girl", "state Girl ai/BossInvestState -> ai/BossPoseState", "run end"}},
     {"chase.txt",
      kGameScene,
      {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play ComeHere at Captain",
@@ -105,19 +107,27 @@ const Scenario kScenarios[] = {
     {"walkers.txt", kGameScene, {"scene loaded Level2", "run end"}},
 };
 
-class ScenarioTest : public ::testing::TestWithParam<Scenario> {
+// Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
+const int kSeeds[] = {1, 2, 3, 11};
+
+std::string StemOf(const char* script) {
+    std::string name = script;
+    return name.substr(0, name.find('.'));
+}
+
+class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> {
   protected:
     void SetUp() override {
-        std::string name = GetParam().script;
-        // Per process: several builds of the tree may play the same script at once.
-        dir = fs::temp_directory_path() /
-              ("uvx-scenario-" + name.substr(0, name.find('.')) + "-" + std::to_string(::getpid()));
+        const auto& [scenario, seed] = GetParam();
+        // Per process and seed: several builds of the tree may play the same script at once.
+        dir = fs::temp_directory_path() / ("uvx-scenario-" + StemOf(scenario.script) + "-" +
+                                           std::to_string(seed) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Play(const std::string& script, const std::string& scene) {
+    int Play(const std::string& script, const std::string& scene, int seed) {
         std::vector<std::string> args = {"run",
                                          "--data",
                                          UVX_SOURCE_DATA_DIR,
@@ -129,7 +139,7 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
                                          (dir / "t.txt").string(),
                                          "--quiet",
                                          "--seed",
-                                         "11"};
+                                         std::to_string(seed)};
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
         testing::ProgramRun run = testing::RunProgram(args, (dir / "t.txt").string());
         errors = run.errors;
@@ -143,8 +153,8 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
 };
 
 TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
-    const Scenario& scenario = GetParam();
-    ASSERT_EQ(Play(scenario.script, scenario.scene), 0) << errors << transcript;
+    const auto& [scenario, seed] = GetParam();
+    ASSERT_EQ(Play(scenario.script, scenario.scene, seed), 0) << errors << transcript;
 
     size_t at = 0;
     for (const char* fragment : scenario.story) {
@@ -165,11 +175,13 @@ TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameData, ScenarioTest, ::testing::ValuesIn(kScenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& param) {
-                             std::string name = param.param.script;
-                             return name.substr(0, name.find('.'));
-                         });
+std::string NameOf(const ::testing::TestParamInfo<ScenarioTest::ParamType>& param) {
+    return StemOf(std::get<0>(param.param).script) + "_seed" + std::to_string(std::get<1>(param.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameData, ScenarioTest,
+                         ::testing::Combine(::testing::ValuesIn(kScenarios), ::testing::ValuesIn(kSeeds)),
+                         NameOf);
 
 }  // namespace
 }  // namespace umbravox::app
