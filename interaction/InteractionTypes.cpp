@@ -1,7 +1,7 @@
 #include "interaction/InteractionTypes.h"
 
 #include "interaction/DejarObjeto.h"
-#include "interaction/Escondite.h"
+#include "interaction/DoorTypes.h"
 #include "interaction/InteraccionMueble.h"
 #include "interaction/InteractSymbol.h"
 #include "interaction/InteractableDockScript.h"
@@ -144,11 +144,6 @@ void DeclareDock() {
         .Op("unDock", &D::unDock)
         .Op("finishDocking", &D::finishDocking)
         .Op("finishUnDocking", &D::finishUnDocking);
-
-    DeclareComponent<Escondite>("Escondite")
-        .Op("PuedeMirar", &Escondite::PuedeMirar)
-        .Op("LiberaPlayer", &Escondite::LiberaPlayer)
-        .Op("ShowHari", &Escondite::ShowHari);
 }
 
 void DeclareActivatables() {
@@ -309,6 +304,7 @@ void RegisterInteractionTypes() {
         DeclarePickups();
         DeclareDock();
         DeclareActivatables();
+        RegisterDoorTypes();
         DeclarePutBackPlace();
         DeclareInventory();
         DeclareManager();
