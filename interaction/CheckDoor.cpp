@@ -63,7 +63,9 @@ void CheckDoor::CheckNpcs() {
 
 void CheckDoor::CloseDoor() {
     CancelInvoke();
+    // The blink may have stopped on its black half.
     blackShown_ = false;
+    SetColor(originalMaterial);
     engine::Animator* animator = anim ? anim.TryGet() : GetComponent<engine::Animator>();
     if (animator == nullptr) {
         engine::Log::Warning("CheckDoor: " + object().name() + " has no animator to close");
@@ -88,6 +90,7 @@ void CheckDoor::Cerrado(bool closed) {
 
 void CheckDoor::StartBlink() {
     CancelInvoke(kBlink);
+    blackShown_ = false;  // each run starts on the black half
     InvokeCall(
         kBlink, 0.f, [this] { Blink(); }, blinkInterval);
 }
