@@ -82,6 +82,15 @@ const Scenario kScenarios[] = {
       "sound play patrolkidding", "sound play porraGolpe",
       "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
       "text Panel/textPatrol \"Next patrol in\"", "text Panel/textPatrol \"Patrol ends in\"", "run end"}},
+    {"drawer.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Open the drawer\"", "sound play Open volume 1",
+      "text HUD/InteractionTextLabel \"Close the drawer\"", "text HUD/InteractionTextLabel Battery", "run end"}},
+    {"wardrobe.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel Hide", "text HUD/Touch/UnDock/HintText \"Come out\"",
+      "text Panel/pistasFondo/pistas \"The guards are on patrol\"",
+      "text Panel/pistasFondo/pistas \"The guards go back to their pianos\"", "music Chase", "run end"}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {
