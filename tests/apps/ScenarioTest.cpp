@@ -91,6 +91,9 @@ const Scenario kScenarios[] = {
      {"text HUD/InteractionTextLabel Hide", "text HUD/Touch/UnDock/HintText \"Come out\"",
       "text Panel/pistasFondo/pistas \"The guards are on patrol\"",
       "text Panel/pistasFondo/pistas \"The guards go back to their pianos\"", "music Chase", "run end"}},
+    {"guarddoor.txt",
+     kGameScene,
+     {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play Open at GuardDoor", "run end"}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {
