@@ -3,7 +3,9 @@
 #include "ai/GestorIA.h"
 #include "core/OrvPlayer.h"
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/render/Renderer.h"
 #include "player/ControlPlayer.h"
 
@@ -27,7 +29,12 @@ void Ravaza::Place(const engine::Object& where, bool setReturnPoint) {
     engine::NavMeshAgent& agent = *mAgent;
     agent.SetEnabled(true);
     GestorIA::Instance->ChangeChase(true);
-    if (!agent.Warp(where.Position())) object().SetPosition(where.Position());
+    // The player's pivot stands above the floor; the decoy must stand on the mesh below it, or its agent
+    // drags it back to where it last was on the mesh.
+    engine::Vec3 spot = where.Position();
+    if (auto* navigation = world().GetSystem<engine::NavigationSystem>())
+        if (auto onMesh = navigation->SamplePosition(spot, kFloorReach)) spot = *onMesh;
+    if (!agent.Warp(spot)) object().SetPosition(spot);
     object().SetRotation(where.Rotation());
     if (setReturnPoint) SetPlayerReturnPoint();
     Invoke("Asentado", kSettleDelay);

@@ -20,6 +20,7 @@ namespace umbravox {
 class Ravaza : public engine::Component {
   public:
     static constexpr float kSettleDelay = 1.f;  // s the agent stays on after a placement
+    static constexpr float kFloorReach = 2.f;   // m searched for the mesh below a placement
 
     engine::Ref<engine::Object> thePlayer;     // found before the first frame // the player object
     engine::Ref<engine::Renderer> mRenderer;   // scene // the decoy's body mesh

@@ -2,7 +2,7 @@
 
 #include "core/ExecutionOrder.h"
 #include "interaction/DejarObjeto.h"
-#include "interaction/Escondite.h"
+#include "interaction/DoorTypes.h"
 #include "interaction/InteraccionMueble.h"
 #include "interaction/InteractSymbol.h"
 #include "interaction/InteractableDockScript.h"
@@ -142,11 +142,6 @@ void DeclareDock() {
         .Op("unDock", &D::unDock)
         .Op("finishDocking", &D::finishDocking)
         .Op("finishUnDocking", &D::finishUnDocking);
-
-    DeclareComponent<Escondite>("Escondite")
-        .Op("PuedeMirar", &Escondite::PuedeMirar)
-        .Op("LiberaPlayer", &Escondite::LiberaPlayer)
-        .Op("ShowHari", &Escondite::ShowHari);
 }
 
 void DeclareActivatables() {
@@ -307,6 +302,7 @@ void RegisterInteractionTypes() {
         DeclarePickups();
         DeclareDock();
         DeclareActivatables();
+        RegisterDoorTypes();
         DeclarePutBackPlace();
         DeclareInventory();
         DeclareManager();

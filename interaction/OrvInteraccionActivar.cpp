@@ -70,26 +70,33 @@ void OrvInteraccionActivar::SwitchOff() {
 void OrvInteraccionActivar::activate() {
     switch (eventFireType) {
         case GenericEvent::eEventFireType::TOGGLE:
-            if (toggleOn) {
-                SwitchOff();
-                PlaySoundAt(world(), cierraSound, object());
-            } else {
-                SwitchOn();
-                PlaySoundAt(world(), abreSound, object());
-            }
+            Toggle();
             return;
         case GenericEvent::eEventFireType::EVERYTIME:
-            ActivationEvent.Raise();
-            PlaySoundAt(world(), abreSound, object());
+            RaiseActivation();
             return;
         case GenericEvent::eEventFireType::ONCE:
             if (eventHasFiredOnce) return;
             eventHasFiredOnce = true;
-            ActivationEvent.Raise();
-            PlaySoundAt(world(), abreSound, object());
+            RaiseActivation();
             return;
     }
     engine::Log::Warning("alerta aviso '" + FireTypeName(eventFireType) + "' not yet implementado!");
+}
+
+void OrvInteraccionActivar::Toggle() {
+    if (toggleOn) {
+        SwitchOff();
+        PlaySoundAt(world(), cierraSound, object());
+    } else {
+        SwitchOn();
+        PlaySoundAt(world(), abreSound, object());
+    }
+}
+
+void OrvInteraccionActivar::RaiseActivation() {
+    ActivationEvent.Raise();
+    PlaySoundAt(world(), abreSound, object());
 }
 
 bool OrvInteraccionActivar::CanFire() const {

@@ -73,6 +73,8 @@ class OrvInteraccionActivar : public BaseInteraccion {
     void DeferredSetup() override;
     void SwitchOn();
     void SwitchOff();
+    void Toggle();           // off when on, else on, each with its sound
+    void RaiseActivation();  // the activation list and its sound
 };
 
 }  // namespace umbravox

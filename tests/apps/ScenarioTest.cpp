@@ -105,6 +105,19 @@ const Scenario kScenarios[] = {
       "t=3.383 f=203 sound source play sfx/Pressure_Release", "run end"}},
     {"cornerscare.txt", kGameScene, {"scene loaded Level2", "run end"}},
     {"walkers.txt", kGameScene, {"scene loaded Level2", "run end"}},
+    {"drawer.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Open the drawer\"", "sound play Open volume 1",
+      "text HUD/InteractionTextLabel \"Close the drawer\"", "text HUD/InteractionTextLabel Battery",
+      "run end"}},
+    {"wardrobe.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel Hide", "text HUD/Touch/UnDock/HintText \"Come out\"",
+      "text Panel/pistasFondo/pistas \"The guards are on patrol\"",
+      "text Panel/pistasFondo/pistas \"The guards go back to their pianos\"", "music Chase", "run end"}},
+    {"guarddoor.txt",
+     kGameScene,
+     {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play Open at GuardDoor", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
