@@ -13,7 +13,6 @@
 #include "core/OrvEventTrigger.h"
 #include "core/OrvPlayer.h"
 #include "core/PlayerStart.h"
-#include "interaction/InteractionReflect.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshObstacle.h"

@@ -67,8 +67,7 @@ std::string NoAxis(const char* where, eInput id) {
 }  // namespace
 
 std::string InputName(eInput id) {
-    const int i = static_cast<int>(id);
-    return i >= 0 && i < kInputCount ? engine::EnumNames<eInput>::names[i] : std::to_string(i);
+    return engine::EnumName(id);
 }
 
 void InputManager::KyvInputButton::Pressed(long long frame) {

@@ -1,6 +1,5 @@
 #include "ui/UiTypes.h"
 
-#include "interaction/InteractionReflect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/Image.h"
