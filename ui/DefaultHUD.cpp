@@ -29,10 +29,6 @@ T* FindWidget(engine::Object& root, std::string_view name) {
     return o != nullptr ? o->GetComponent<T>() : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // What the hand holds, as the table reads it.
 enum class eHeld { ITEM, PICKUP, EMPTY, COUNT };
 
