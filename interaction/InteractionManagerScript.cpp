@@ -267,54 +267,17 @@ void InteractionManagerScript::SmoothSensitivity() {
 // [SECTION] Interact
 
 void InteractionManagerScript::DoInteractAction() {
-    BaseInteraccion* focus = FocusedInteractable();
-    if (!currentHeldObject) {
-        if (focus == nullptr) return;
-        lastObjectHeldRotation = engine::Quat(1.f, 0.f, 0.f, 0.f);
-        switch (focus->getInteractionType()) {
-            case eInteractionType::PICKUP:
-                TakeIntoHand(&focus->object());
-                break;
-            case eInteractionType::STATIC:
-                focus->interact();
-                break;
-            case eInteractionType::ACTIVATE:
-                attemptActivation(&focus->object());
-                break;
-            case eInteractionType::INVENTORY: {
-                auto* item = static_cast<InteractableInventoryItemScript*>(focus);
-                if (!item->pickupPermitted) break;
-                if (item->directoInventario) {
-                    putObjectIntoInventory(item);
-                    item->doPickupPutdown(false);
-                } else {
-                    item->doPickupPutdown(false);
-                    moveObjectToPlayersHand(&item->object());
-                    DropFocus();
-                }
-                break;
-            }
-            case eInteractionType::DOCK:
-                DockFromFocus(static_cast<InteractableDockScript*>(focus));
-                break;
-            default:
-                engine::Log::Warning(
-                    "KyvInteractionManagerScript:: Unhandled eInteractionType '" +
-                    BaseInteraccion::TypeName(focus->getInteractionType()) +
-                    "'. No case exists to manage this (Which might be just fine, depending).");
-                break;
-        }
-        updateObjectHighlights();
-        return;
-    }
-
-    if (currentPutbackObject) {
+    const bool handFull = static_cast<bool>(currentHeldObject);
+    if (handFull && currentPutbackObject) {
         Depositar();
         return;
     }
+    BaseInteraccion* focus = FocusedInteractable();
     if (focus == nullptr) return;
-    eInteractionType type = focus->getInteractionType();
-    if (!focus->interactionsAllowedWhenHoldingObject()) {
+    const eInteractionType type = focus->getInteractionType();
+    if (!handFull) lastObjectHeldRotation = engine::Quat(1.f, 0.f, 0.f, 0.f);
+    // With a full hand, an object that wants both hands free answers only as a static one.
+    if (handFull && !focus->interactionsAllowedWhenHoldingObject()) {
         if (type == eInteractionType::STATIC) {
             focus->interact();
         } else if (type != eInteractionType::ACTIVATE && type != eInteractionType::DOCK) {
@@ -335,12 +298,9 @@ void InteractionManagerScript::DoInteractAction() {
             break;
         case eInteractionType::PICKUP: {
             engine::Object* next = &focus->object();
-            DropHeldObject();
-            static_cast<InteractablePickupScript*>(focus)->doPickupPutdown(false);
-            focus->unHighlightObject();
-            moveObjectToPlayersHand(next);
-            cameraZoomedIn = false;
-            RestoreSensitivity();
+            if (handFull) DropHeldObject();
+            TakeIntoHand(next);
+            if (!handFull) DropFocus();
             break;
         }
         case eInteractionType::INVENTORY: {
@@ -350,8 +310,10 @@ void InteractionManagerScript::DoInteractAction() {
                 putObjectIntoInventory(item);
                 item->doPickupPutdown(false);
             } else {
-                SetKinematic(item->object(), false);
-                DropHeldObject();
+                if (handFull) {
+                    SetKinematic(item->object(), false);
+                    DropHeldObject();
+                }
                 item->doPickupPutdown(false);
                 moveObjectToPlayersHand(&item->object());
                 DropFocus();
@@ -364,9 +326,9 @@ void InteractionManagerScript::DoInteractAction() {
         default:
             engine::Log::Warning(
                 "KyvInteractionManagerScript:: Unhandled eInteractionType '" +
-                BaseInteraccion::TypeName(type) +
-                "' for object that allows interaction when object being held. No case exists to "
-                "manage this.");
+                BaseInteraccion::TypeName(type) + "'" +
+                (handFull ? " for object that allows interaction when object being held" : "") +
+                ". No case exists to manage this.");
             break;
     }
     updateObjectHighlights();

@@ -21,7 +21,6 @@ void InteractionManagerScript::TakeIntoHand(engine::Object* target) {
         pickup->unHighlightObject();
     }
     moveObjectToPlayersHand(target);
-    DropFocus();
     cameraZoomedIn = false;
     RestoreSensitivity();
 }
