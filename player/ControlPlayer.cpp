@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -16,6 +15,7 @@
 #include "player/PlayerLinks.h"
 #include "player/PlayerPlatform.h"
 #include "player/Salud.h"
+#include "settings/PrefKeys.h"
 
 namespace umbravox {
 
@@ -115,9 +115,8 @@ void ControlPlayer::BecomePlayable() {
     if (engine::Camera* main = engine::Camera::Main(world())) m_Camera = main;
     cumulativeStepCycleCount = 0.f;
     nextStepInCycle = 0.f;
-    const auto* prefs = world().GetSystem<engine::Preferences>();
-    dificil = prefs != nullptr ? prefs->GetInt("Dificil") : 0;
-    mouseSensi = prefs != nullptr ? prefs->GetFloat("looksensitivity") : 0.f;
+    dificil = pref::Get(world(), pref::Dificil);
+    mouseSensi = pref::Get(world(), pref::looksensitivity);
     StartSequence(TakeHudButton(), "TakeHudButton");
 }
 

@@ -6,9 +6,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "player/PlayerPlatform.h"
+#include "settings/PrefKeys.h"
 
 namespace umbravox {
 
@@ -99,8 +99,7 @@ void InputManager::OnCreate() {
 
 void InputManager::OnStart() {
     if (duplicate_) return;
-    const auto* prefs = world().GetSystem<engine::Preferences>();
-    const float stored = prefs != nullptr ? prefs->GetFloat("looksensitivity") : 0.f;
+    const float stored = pref::Get(world(), pref::looksensitivity);
     lookSensitivity = {stored, stored};
 }
 
