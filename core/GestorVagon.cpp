@@ -222,7 +222,7 @@ void GestorVagon::StopAndReleaseCinematic() {
     requestedCinematic_ = -1;
     engine::Object* cinematic = tmpTML.TryGet();
     tmpTML = nullptr;
-    if (cinematic == nullptr || cinematic->IsBeingDestroyed()) return;  // never created or already released
+    if (cinematic == nullptr || cinematic->isBeingDestroyed()) return;  // never created or already released
     loads::StopTimeline(*cinematic);
     loads::Release(*cinematic);
 }

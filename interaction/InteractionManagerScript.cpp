@@ -147,13 +147,13 @@ void InteractionManagerScript::ForgetVanishedTargets() {
     // A stored, switched-off or destroyed object can be neither focused nor a place to put things back.
     auto gone = [](const engine::Ref<engine::Object>& ref) {
         engine::Object* o = ref.TryGet();
-        return o == nullptr || !o->activeInHierarchy() || o->IsBeingDestroyed();
+        return o == nullptr || !o->activeInHierarchy() || o->isBeingDestroyed();
     };
     if (currentInteractableObject.RawPointer() != nullptr && gone(currentInteractableObject))
         currentInteractableObject.Reset();
     if (currentPutbackObject.RawPointer() != nullptr && gone(currentPutbackObject))
         currentPutbackObject.Reset();
-    if (engine::Object* held = currentHeldObject.TryGet(); held != nullptr && held->IsBeingDestroyed())
+    if (engine::Object* held = currentHeldObject.TryGet(); held != nullptr && held->isBeingDestroyed())
         EmptyHand();
 }
 

@@ -78,7 +78,7 @@ float Approach(float value, float goal, float share) {
 }
 
 engine::Object* FindDescendant(engine::Object& root, std::string_view name) {
-    for (const auto& child : root.Children()) {
+    for (const auto& child : root.children()) {
         if (child->name() == name) return child.get();
         if (engine::Object* found = FindDescendant(*child, name)) return found;
     }
@@ -100,7 +100,7 @@ void ControlPlayer::OnCreate() {
     } else {
         engine::Log::Warning("ControlPlayer: '" + object().name() + "' has no character controller");
     }
-    if (engine::Object* eyes = misOjos.TryGet()) cameraOffsetStanding = eyes->LocalPosition();
+    if (engine::Object* eyes = misOjos.TryGet()) cameraOffsetStanding = eyes->localPosition();
     bobCurveTime = CameraBobCurve.back().x;
     miSalud = GetComponent<Salud>();
     createdAt_ = world().time().time;
@@ -250,7 +250,7 @@ void ControlPlayer::UpdateCameraBob(float bobSpeed) {
     engine::Object& eyes = *misOjos;
     const engine::Vec3 goal{x * bobRangeStanding.x + cameraOffsetStanding.x,
                             cameraOffsetStanding.y + y * bobRangeStanding.y, -0.15f};
-    eyes.SetLocalPosition(eyes.LocalPosition() + (goal - eyes.LocalPosition()) * kBobFollow);
+    eyes.SetLocalPosition(eyes.localPosition() + (goal - eyes.localPosition()) * kBobFollow);
 }
 
 // [SECTION] Frame: docking, crouch, height, first steps

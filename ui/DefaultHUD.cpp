@@ -279,7 +279,7 @@ void DefaultHUD::OnUpdate() {
     if (engine::Text* label = interactionLabel.TryGet()) {
         engine::Object& o = label->object();
         float k = std::clamp(interactionLabelScaleChangeFactor * dt, 0.f, 1.f);
-        o.SetLocalScale(o.LocalScale() + (interactionLabelTargetScale - o.LocalScale()) * k);
+        o.SetLocalScale(o.localScale() + (interactionLabelTargetScale - o.localScale()) * k);
     }
     if (fadingNotificationText) {
         if (engine::Text* n = notificationLabel.TryGet()) {

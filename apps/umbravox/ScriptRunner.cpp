@@ -37,7 +37,7 @@ bool IsDecimal(std::string_view s) {
 // The constant argument of `call`, in the form the operation takes.
 engine::EventCall BuildCall(engine::World& world, const FieldTarget& target, const std::string& opName,
                             const std::string* arg) {
-    const engine::TypeInfo& type = target.component->Type();
+    const engine::TypeInfo& type = target.component->type();
     const engine::OpInfo* op = type.FindOp(opName);
     if (op == nullptr) throw FieldError(type.name + " has no operation '" + opName + "'");
     engine::EventCall call;

@@ -127,7 +127,7 @@ std::string DemangledName(const std::type_info& type) {
 }  // namespace internal
 
 void InvokeOp(Component& target, const OpInfo& op, const Value& arg) {
-    const TypeInfo* owner = target.Type().OpOwner(op.name);
+    const TypeInfo* owner = target.type().OpOwner(op.name);
     void* self = owner != nullptr ? owner->cast(static_cast<void*>(&target)) : static_cast<void*>(&target);
     op.call(self, arg);
 }

@@ -207,7 +207,7 @@ void World::RemoveListener(int id) {
 void World::MergeNewComponents() {
     if (newComponents_.empty()) return;
     auto before = [](const Component* a, const Component* b) {
-        int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
+        int oa = a->type().executionOrder, ob = b->type().executionOrder;
         return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
     };
     std::sort(newComponents_.begin(), newComponents_.end(), before);
@@ -459,8 +459,8 @@ Object& World::CloneTree(const Object& source, Object* parent, Scene& scene) {
         dst->localScale_ = src.localScale_;
         map.Add(&src, dst.get());
         for (const auto& c : src.components_) {
-            if (c->destroyPending_ || !c->Type().createComponent) continue;
-            Component* made = dst->AddComponentRaw(c->Type().createComponent(), c->Type());
+            if (c->destroyPending_ || !c->type().createComponent) continue;
+            Component* made = dst->AddComponentRaw(c->type().createComponent(), c->type());
             made->enabled_ = c->enabled_;
             map.Add(c.get(), made);
             pairs.emplace_back(c.get(), made);
@@ -471,7 +471,7 @@ Object& World::CloneTree(const Object& source, Object* parent, Scene& scene) {
     };
     std::unique_ptr<Object> root = copy(source, parent);
     for (auto& [src, dst] : pairs) {
-        src->Type().ForEachField([&](const TypeInfo& owner, const FieldInfo& field) {
+        src->type().ForEachField([&](const TypeInfo& owner, const FieldInfo& field) {
             field.Copy(owner.cast(const_cast<Component*>(src)), owner.cast(dst), map);  // NOLINT: read only
         });
     }
@@ -669,7 +669,7 @@ std::vector<Component*> World::FindAllOfType(const TypeInfo& type, bool includeI
     ForEachObject([&](Object& o) {
         if (!includeInactive && !o.activeInHierarchy_) return;
         for (auto& c : o.components_)
-            if (!c->destroyPending_ && c->Type().IsA(type)) out.push_back(c.get());
+            if (!c->destroyPending_ && c->type().IsA(type)) out.push_back(c.get());
     });
     return out;
 }

@@ -273,10 +273,10 @@ TEST_F(HudFixture, SetUpPicksThePhoneHintsAndHidesTheCanvas) {
 TEST_F(HudFixture, TheLabelGrowsTowardItsTargetAndShrinksAway) {
     Draw(Record(T::NULL_TYPE, T::PICKUP));
     tw.StepSeconds(0.5f);  // the record is replayed every frame: no interaction manager here
-    EXPECT_NEAR(hud->interactionLabel->object().LocalScale().x, 1.2f, 1e-3f);
+    EXPECT_NEAR(hud->interactionLabel->object().localScale().x, 1.2f, 1e-3f);
     Draw(Record(T::NULL_TYPE, T::NULL_TYPE));
     tw.StepSeconds(0.5f);
-    EXPECT_NEAR(hud->interactionLabel->object().LocalScale().x, 0.f, 1e-3f);
+    EXPECT_NEAR(hud->interactionLabel->object().localScale().x, 0.f, 1e-3f);
 }
 
 TEST_F(HudFixture, TheNotificationFadesAwayAndResetsItsColour) {

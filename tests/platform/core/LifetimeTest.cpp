@@ -62,7 +62,7 @@ TEST_F(LifetimeTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesThenReadEmpty
         once = true;
         tw->Destroy(&parent);
         EXPECT_TRUE(toParent) << "still there for the rest of the frame";
-        EXPECT_TRUE(toParent->IsBeingDestroyed());
+        EXPECT_TRUE(toParent->isBeingDestroyed());
     });
     tw.Step();
     EXPECT_FALSE(toParent);
@@ -113,7 +113,7 @@ TEST_F(LifetimeTest, AnOperationCalledFromDataOnAMissingFieldIsLoggedNotCrashed)
     tw.ExpectError("field 'buddy' is not assigned");
     auto* w = tw->Find("A")->GetComponent<Watcher>();
     EventList list;
-    list.Add(EventCall{Ref<Object>(&w->object()), &w->Type(), w->Type().FindOp("Poke"), Value(), {}});
+    list.Add(EventCall{Ref<Object>(&w->object()), &w->type(), w->type().FindOp("Poke"), Value(), {}});
     list.Invoke();
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "Missing reference in Watcher.Poke"));
 }

@@ -187,7 +187,7 @@ TEST_F(SceneDataTest, BrokenScenesNameTheFileThePlaceAndTheFault) {
             EXPECT_EQ(e.File(), "Bad.json");
         }
     }
-    EXPECT_EQ(tw->Scenes().size(), 0u) << "a broken scene added nothing";
+    EXPECT_EQ(tw->scenes().size(), 0u) << "a broken scene added nothing";
 }
 
 TEST_F(SceneDataTest, TemplatesAreDeepCopiesWhoseInnerReferencesPointIntoTheCopy) {
@@ -211,7 +211,7 @@ TEST_F(SceneDataTest, TemplatesAreDeepCopiesWhoseInnerReferencesPointIntoTheCopy
     lb->Light();
     EXPECT_EQ(b->FindChild("Wick")->GetComponent<Lamp>()->count, 1);
     EXPECT_EQ(a->FindChild("Wick")->GetComponent<Lamp>()->count, 0);
-    EXPECT_EQ(b->Parent(), tw->Find("Room"));
+    EXPECT_EQ(b->parent(), tw->Find("Room"));
     EXPECT_TRUE(math::Approximately(b->Position(), Vec3(0, 0, 5)));
 }
 
