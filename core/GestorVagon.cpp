@@ -1,3 +1,10 @@
+// The level flow: lifecycle, the start of the game scene and of each attempt, the story cinematics.
+//
+// [SECTION] Lifecycle
+// [SECTION] Game scene start and attempts
+// [SECTION] Cinematics
+// [SECTION] Small scene hooks
+
 #include "core/GestorVagon.h"
 
 #include <string>

@@ -1,3 +1,14 @@
+// The player controller: movement and footsteps in the physics step, docking, crouching, ladders, hypnosis.
+//
+// [SECTION] Tunables and helpers
+// [SECTION] Lifecycle
+// [SECTION] Physics step: movement, footsteps, head bob
+// [SECTION] Frame: docking, crouch, height, first steps
+// [SECTION] Ladders
+// [SECTION] Docking
+// [SECTION] Crouch button and forced poses
+// [SECTION] Hypnosis
+
 #include "player/ControlPlayer.h"
 
 #include <algorithm>

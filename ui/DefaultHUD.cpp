@@ -1,3 +1,11 @@
+// The default HUD: the table that decides reticle, label and hints; set-up; the frame; hint texts.
+//
+// [SECTION] The table of held kind by looked-at kind
+// [SECTION] Set-up
+// [SECTION] The frame
+// [SECTION] Hints
+// [SECTION] Reticle and label
+
 #include "ui/DefaultHUD.h"
 
 #include <algorithm>
@@ -28,6 +36,8 @@ T* FindWidget(engine::Object& root, std::string_view name) {
     engine::Object* o = root.FindChild(name);
     return o != nullptr ? o->GetComponent<T>() : nullptr;
 }
+
+// [SECTION] The table of held kind by looked-at kind
 
 // What the hand holds, as the table reads it.
 enum class eHeld { ITEM, PICKUP, EMPTY, COUNT };
