@@ -112,9 +112,7 @@ void InteractionManagerScript::Depositar() {
         EmptyHand();
     } else {
         if (!SePuedeTirar()) return;
-        pickup->doPickupPutdown(false);
-        tossObject(pickup);
-        EmptyHand();
+        DropHeldObject();
     }
     updateObjectHighlights();
 }
