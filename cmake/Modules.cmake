@@ -24,6 +24,10 @@ if(UVX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Coverage for libFuzzer in everything it calls; only the fuzz programs link its driver.
+if(UVX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # uvx_glob_sources(<out-var> <dir>...): the .cpp files below each folder.
 function(uvx_glob_sources out)

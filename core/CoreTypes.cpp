@@ -115,7 +115,13 @@ void DeclareGameGestor() {
         .Op("InitParty", &G::InitParty)
         .Op("AfterInicio", &G::AfterInicio)
         .Op("DeleteDay", &G::DeleteDay)
-        .Op("DelayedCaught", &G::DelayedCaught);
+        .Op("DelayedCaught", &G::DelayedCaught)
+        .Info()
+        .ops.push_back(
+            engine::OpWithParams<G>("SacaTextoCiudadano", {engine::ArgKind::String, engine::ArgKind::Int},
+                                    [](G& g, const engine::Value::List& a) {
+                                        g.SacaTextoCiudadano(a[0].As<std::string>(), a[1].As<int>());
+                                    }));
 }
 
 void DeclareLevelFlow() {

@@ -10,6 +10,7 @@
 #include "apps/umbravox/Session.h"
 #include "apps/umbravox/Version.h"
 #include "platform/core/DataError.h"
+#include "platform/core/TextParse.h"
 
 namespace umbravox::app {
 namespace {
@@ -64,9 +65,19 @@ int Main(int argc, char** argv) {
     run->add_option("--scene", options.scene, "Scene to start (default: the project's first scene)");
     run->add_option("--script", script, "Script to play; the run ends when it ends")
         ->check(CLI::ExistingFile);
-    run->add_option("--seconds", options.seconds, "Game seconds to run without a script")
+    run->add_option("--seconds", options.seconds, "Game seconds to run without a script (0 to 86400)")
         ->default_val(60)
-        ->check(CLI::NonNegativeNumber);
+        ->transform(CLI::Validator(
+            [](std::string& text) -> std::string {
+                double seconds = 0;
+                std::string why;
+                if (!engine::ParseNumber(text, seconds, &why)) return "'" + text + "' is " + why;
+                if (seconds < 0 || seconds > kMaxRunSeconds)
+                    return "'" + text + "' is not from 0 to " +
+                           std::to_string(static_cast<int>(kMaxRunSeconds));
+                return {};
+            },
+            "SECONDS"));
     run->add_option("--fps", options.fps, "Frames per game second")
         ->default_val(60)
         ->check(CLI::Range(1, 1000));
@@ -77,7 +88,7 @@ int Main(int argc, char** argv) {
     run->add_flag("--quiet", options.quiet, "Do not print the transcript");
     run->footer(
         std::string("Script commands (one a line, # starts a comment, \"quoted strings\"):\n") +
-        ScriptReference() +
+        ScriptRunner::Reference() +
         "  OBJECT is a path of names from a root (Player/Eyes) or * for the one object carrying COMPONENT;\n"
         "  COMPONENT '.' means the object itself (active, layer, position); FIELD may be dotted "
         "(dias.text).\n  OP is one of == != < <= > >= contains.\n\n" +

@@ -1,11 +1,11 @@
 #include "apps/umbravox/FieldAccess.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/TextParse.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
@@ -70,28 +70,6 @@ Value Step(const Value& current, std::string_view name, std::string_view shown) 
     }
     throw FieldError("'" + std::string(shown) + "' is a plain value and has no field '" + std::string(name) +
                      "'");
-}
-
-bool ParseDouble(std::string_view s, double& out) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '('))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == ')'))
-        s.remove_suffix(1);
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-std::vector<double> ParseVector(std::string_view s) {
-    std::vector<double> out;
-    while (!s.empty()) {
-        auto comma = s.find(',');
-        double v = 0;
-        if (!ParseDouble(s.substr(0, comma), v)) return {};
-        out.push_back(v);
-        if (comma == std::string_view::npos) break;
-        s.remove_prefix(comma + 1);
-    }
-    return out;
 }
 
 template <class T>
@@ -169,11 +147,7 @@ void FieldAccess::Write(std::string_view objectPath, std::string_view componentN
         shown += (shown.empty() ? "" : ".") + std::string(parts[i]);
     }
     std::string_view last = parts.back();
-    auto parseBool = [&](bool& out) {
-        if (text == "true" || text == "1") return out = true, true;
-        if (text == "false" || text == "0") return out = false, true;
-        return false;
-    };
+    auto parseBool = [&](bool& out) { return engine::ParseBool(text, out); };
     if (current.Is<Object*>() && current.As<Object*>() == nullptr)
         throw FieldError("'" + shown + "' is empty");
     if (current.Is<Component*>() && current.As<Component*>() == nullptr)
@@ -184,15 +158,13 @@ void FieldAccess::Write(std::string_view objectPath, std::string_view componentN
         if ((last == "active" || last == "activeSelf") && parseBool(b)) return o.SetActive(b);
         if (last == "layer") {
             int layer = -1;
-            auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), layer);
-            if (ec == std::errc() && p == text.data() + text.size()) return o.SetLayer(layer);
+            if (engine::ParseNumber(text, layer)) return o.SetLayer(layer);
         }
         if (last == "tag") return o.SetTag(std::string(text));
         if (last == "name") return o.SetName(std::string(text));
         if (last == "position" || last == "localPosition" || last == "rotation") {
-            auto v = ParseVector(text);
-            if (v.size() == 3) {
-                engine::Vec3 p(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
+            engine::Vec3 p{};
+            if (engine::ParseVector(text, &p[0], 3)) {
                 if (last == "position") return o.SetPosition(p);
                 if (last == "localPosition") return o.SetLocalPosition(p);
                 return o.SetEulerAngles(p);
@@ -241,9 +213,7 @@ bool CompareValue(const Value& actual, std::string_view op, std::string_view exp
     }
     if (actual.Is<bool>()) {
         bool e = false;
-        if (expected == "true" || expected == "1") {
-            e = true;
-        } else if (expected != "false" && expected != "0") {
+        if (!engine::ParseBool(expected, e)) {
             why = "expected true or false";
             return false;
         }
@@ -251,15 +221,15 @@ bool CompareValue(const Value& actual, std::string_view op, std::string_view exp
     }
     if (actual.Is<int>() || actual.Is<float>()) {
         double e = 0;
-        if (!ParseDouble(expected, e)) {
-            why = "expected a number";
+        if (!engine::ParseNumber(expected, e, &why)) {
+            why = "expected a number: " + why;
             return false;
         }
         double a = actual.Is<int>() ? actual.As<int>() : actual.As<float>();
         return Apply(op, Order(a, e), std::fabs(a - e) <= kTolerance * std::max(1.0, std::fabs(e)));
     }
     if (actual.Is<engine::Vec2>() || actual.Is<engine::Vec3>() || actual.Is<engine::Vec4>()) {
-        std::vector<double> a;
+        std::vector<float> a;
         if (actual.Is<engine::Vec2>()) a = {actual.As<engine::Vec2>().x, actual.As<engine::Vec2>().y};
         if (actual.Is<engine::Vec3>()) {
             const auto& v = actual.As<engine::Vec3>();
@@ -269,7 +239,11 @@ bool CompareValue(const Value& actual, std::string_view op, std::string_view exp
             const auto& v = actual.As<engine::Vec4>();
             a = {v.x, v.y, v.z, v.w};
         }
-        auto e = ParseVector(expected);
+        std::vector<float> e;
+        if (!engine::ParseVector(expected, e, &why)) {
+            why = "expected " + std::to_string(a.size()) + " numbers: " + why;
+            return false;
+        }
         if (e.size() != a.size()) {
             why = "expected " + std::to_string(a.size()) + " numbers";
             return false;

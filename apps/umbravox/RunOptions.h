@@ -8,6 +8,9 @@
 
 namespace umbravox::app {
 
+// The longest run or `wait`, in game seconds: a day, far beyond any scenario, and a frame count that fits.
+inline constexpr double kMaxRunSeconds = 86400.0;
+
 struct RunOptions {
     std::filesystem::path dataDir;      // data/ folder; empty: $UVX_DATA_DIR, ./data, then the built-in one
     std::string scene;                  // empty: the project's first scene

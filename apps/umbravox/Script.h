@@ -3,7 +3,8 @@
 // quotes (backslash escapes a quote or a backslash).
 //
 // - Parse checks every line before anything runs: the verb, the number of arguments, numbers where numbers
-//   belong and comparison operators. A bad line is a ScriptError naming the file, the line and the fault.
+//   belong (finite, in range) and comparison operators, as ScriptRunner's verb table says. A bad line is a
+//   ScriptError naming the file, the line and the fault.
 // - What the arguments name (objects, components, fields) is checked when the line runs.
 
 #include <filesystem>
@@ -48,7 +49,5 @@ class Script {
 [[nodiscard]] std::vector<std::string> SplitWords(std::string_view line);
 // The comparison operators of `expect` and `expect-pref`.
 [[nodiscard]] bool IsComparison(std::string_view op);
-// Every verb with its argument pattern, for --help and the docs.
-[[nodiscard]] std::string ScriptReference();
 
 }  // namespace umbravox::app

@@ -1,42 +1,104 @@
 #include "apps/umbravox/ScriptRunner.h"
 
-#include <charconv>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 
 #include "apps/umbravox/FieldAccess.h"
 #include "apps/umbravox/InputDriver.h"
+#include "apps/umbravox/RunOptions.h"
 #include "apps/umbravox/Session.h"
 #include "platform/core/Component.h"
 #include "platform/core/EventList.h"
 #include "platform/core/Object.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/TextParse.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
 
 namespace umbravox::app {
+
+using R = ScriptRunner;
+
+const R::Verb R::kVerbs[] = {
+    {"wait", "s", 0, "wait S                       advance S seconds of game time", &R::Wait},
+    {"frames", "i", 0, "frames N                     advance N frames", &R::Frames},
+    {"press", "w", 0, "press B                      hold an engine button", &R::Button},
+    {"release", "w", 0, "release B                    let it go", &R::Button},
+    {"tap", "w", 0, "tap B                        press, then release one frame later", &R::Tap},
+    {"axis", "wn", 0, "axis A V                     set an engine axis until changed", &R::Axis},
+    {"drag", "nn", 0, "drag DX DY                   one drag step on the look zone (pixels)", &R::Drag},
+    {"point", "nn", 0, "point X Y                    move the pointer to a screen point (pixels)", &R::Point},
+    {"click", "", 0, "click                        press and release the pointer where it is", &R::Click},
+    {"call", "www", kAnyCount, "call OBJECT COMPONENT OPERATION [ARG...]  the arguments the operation takes",
+     &R::Call},
+    {"set", "wwww", 0, "set OBJECT COMPONENT FIELD VALUE", &R::Set},
+    {"print", "www", 0, "print OBJECT COMPONENT FIELD", &R::Print},
+    {"expect", "wwwcw", 0, "expect OBJECT COMPONENT FIELD OP VALUE", &R::Expect},
+    {"expect-log", "w", 0, "expect-log TEXT               some log line since the start contains TEXT",
+     &R::ExpectLog},
+    {"expect-no-log", "w", 0, "expect-no-log TEXT            no log line does", &R::ExpectLog},
+    {"expect-event", "ww", 0, "expect-event KIND TEXT        some transcript line of KIND contains TEXT",
+     &R::ExpectEvent},
+    {"expect-no-event", "ww", 0, "expect-no-event KIND TEXT     none does", &R::ExpectEvent},
+    {"pref", "ww", 0, "pref KEY VALUE               set a preference (42 int, 0.5 float, else string)",
+     &R::Pref},
+    {"expect-pref", "wcw", 0, "expect-pref KEY OP VALUE", &R::ExpectPref},
+    {"timescale", "p", 0, "timescale V                  set the global time scale", &R::TimeScale},
+    {"service", "ww", 0,
+     "service KEY VALUE            set a platform service switch (ads.rewarded.grantReward false)",
+     &R::Service},
+};
+
 namespace {
 
-float ToFloat(const std::string& s) {
-    return std::stof(s);
+// Arguments were checked when the script was parsed; this only turns them into values.
+float Number(const std::string& text) {
+    float v = 0.f;
+    if (!engine::ParseNumber(text, v)) throw FieldError("'" + text + "' is not a number");
+    return v;
 }
 
-bool IsWholeNumber(std::string_view s) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+// One constant argument of `call`, in the form its parameter takes.
+engine::Value ReadArg(engine::World& world, const std::string& opName, engine::ArgKind kind,
+                      const std::string& text) {
+    std::string why;
+    switch (kind) {
+        case engine::ArgKind::Bool: {
+            bool b = false;
+            if (!engine::ParseBool(text, b))
+                throw FieldError(opName + " takes true or false, found '" + text + "'");
+            return b;
+        }
+        case engine::ArgKind::Int: {
+            int i = 0;
+            if (!engine::ParseNumber(text, i, &why))
+                throw FieldError(opName + " takes a whole number, found '" + text + "' (" + why + ")");
+            return i;
+        }
+        case engine::ArgKind::Float: {
+            float f = 0.f;
+            if (!engine::ParseNumber(text, f, &why))
+                throw FieldError(opName + " takes a number, found '" + text + "' (" + why + ")");
+            return f;
+        }
+        case engine::ArgKind::String:
+            return text;
+        case engine::ArgKind::Object: {
+            engine::Object* o = world.Find(text);
+            if (o == nullptr) throw FieldError("no object '" + text + "'");
+            return o;
+        }
+        case engine::ArgKind::None:
+            break;
+    }
+    return {};
 }
 
-bool IsDecimal(std::string_view s) {
-    float v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
-}
-
-// The constant argument of `call`, in the form the operation takes.
+// The call as an event list would make it, with the arguments the operation takes.
 engine::EventCall BuildCall(engine::World& world, const FieldTarget& target, const std::string& opName,
-                            const std::string* arg) {
+                            std::span<const std::string> args) {
     const engine::TypeInfo& type = target.component->type();
     const engine::OpInfo* op = type.FindOp(opName);
     if (op == nullptr) throw FieldError(type.name + " has no operation '" + opName + "'");
@@ -44,56 +106,60 @@ engine::EventCall BuildCall(engine::World& world, const FieldTarget& target, con
     call.target = target.object;
     call.component = &type;
     call.op = op;
-    if (op->arg == engine::ArgKind::None) {
-        if (arg != nullptr) throw FieldError(opName + " takes no argument");
+    if (!op->params.empty()) {
+        if (args.size() != op->params.size())
+            throw FieldError(opName + " takes " + engine::SignatureOf(*op) + ", given " +
+                             std::to_string(args.size()));
+        engine::Value::List values;
+        for (std::size_t i = 0; i < args.size(); ++i)
+            values.push_back(ReadArg(world, opName, op->params[i], args[i]));
+        call.arg = std::move(values);
         return call;
     }
-    if (arg == nullptr && op->arg != engine::ArgKind::Object)
-        throw FieldError(opName + " takes " + std::string(engine::ArgKindName(op->arg)));
-    switch (op->arg) {
-        case engine::ArgKind::Bool:
-            if (*arg != "true" && *arg != "false") throw FieldError(opName + " takes true or false");
-            call.arg = engine::Value(*arg == "true");
-            break;
-        case engine::ArgKind::Int:
-            if (!IsWholeNumber(*arg)) throw FieldError(opName + " takes a whole number");
-            call.arg = engine::Value(std::stoi(*arg));
-            break;
-        case engine::ArgKind::Float:
-            if (!IsDecimal(*arg)) throw FieldError(opName + " takes a number");
-            call.arg = engine::Value(std::stof(*arg));
-            break;
-        case engine::ArgKind::String:
-            call.arg = engine::Value(*arg);
-            break;
-        case engine::ArgKind::Object:
-            if (arg != nullptr) {
-                engine::Object* o = world.Find(*arg);
-                if (o == nullptr) throw FieldError("no object '" + *arg + "'");
-                call.objectArg = o;
-            }
-            break;
-        case engine::ArgKind::None:
-            break;
+    // An object parameter may be left out (the operation then gets none).
+    const std::size_t takes = op->arg == engine::ArgKind::None ? 0 : 1;
+    const std::size_t least = op->arg == engine::ArgKind::Object ? 0 : takes;
+    if (args.size() < least || args.size() > takes) {
+        if (takes == 0) throw FieldError(opName + " takes no argument");
+        throw FieldError(opName + " takes " + engine::SignatureOf(*op) + ", given " +
+                         std::to_string(args.size()) + " arguments");
     }
+    if (args.empty()) return call;
+    engine::Value value = ReadArg(world, opName, op->arg, args[0]);
+    if (op->arg == engine::ArgKind::Object)
+        call.objectArg = value.As<engine::Object*>();
+    else
+        call.arg = std::move(value);
     return call;
 }
 
 }  // namespace
 
+const R::Verb* ScriptRunner::FindVerb(std::string_view name) {
+    for (const Verb& v : kVerbs)
+        if (name == v.name) return &v;
+    return nullptr;
+}
+
+std::string ScriptRunner::Reference() {
+    std::string out;
+    for (const Verb& v : kVerbs)
+        out += std::string("  ") + v.usage + "\n";
+    return out;
+}
+
 int ScriptRunner::Run() {
     for (const ScriptCommand& cmd : script_.Commands()) {
         if (session_.QuitRequested()) break;
         session_.transcript().Emit("script", std::to_string(cmd.line) + ": " + cmd.text);
+        const Verb* verb = FindVerb(cmd.verb);
         try {
-            Execute(cmd);
-        } catch (const FieldError& e) {
-            throw ScriptError(script_.File(), cmd.line, e.what());
-        } catch (const std::invalid_argument& e) {
-            throw ScriptError(script_.File(), cmd.line, e.what());
-        } catch (const std::out_of_range& e) {
-            throw ScriptError(script_.File(), cmd.line, "a number is out of range");
+            if (verb == nullptr) throw FieldError("'" + cmd.verb + "' cannot run here");
+            if (cmd.verb != "drag") session_.input().EndDrag();
+            (this->*verb->run)(cmd);
         } catch (const std::runtime_error& e) {
+            throw ScriptError(script_.File(), cmd.line, e.what());
+        } catch (const std::logic_error& e) {
             throw ScriptError(script_.File(), cmd.line, e.what());
         }
     }
@@ -107,101 +173,130 @@ void ScriptRunner::Fail(const ScriptCommand& cmd, const std::string& message) {
     std::fprintf(stderr, "umbravox: expectation failed: %s\n", text.c_str());
 }
 
-void ScriptRunner::Execute(const ScriptCommand& cmd) {
+void ScriptRunner::Wait(const ScriptCommand& cmd) {
+    session_.StepFrames(session_.FramesFor(Number(cmd.args[0])));
+}
+
+void ScriptRunner::Frames(const ScriptCommand& cmd) {
+    long long frames = 0;
+    if (!engine::ParseNumber(cmd.args[0], frames)) throw FieldError("'" + cmd.args[0] + "' is not a number");
+    session_.StepFrames(frames);
+}
+
+void ScriptRunner::Button(const ScriptCommand& cmd) {
+    session_.input().SetButton(cmd.args[0], cmd.verb == "press");
+}
+
+void ScriptRunner::Tap(const ScriptCommand& cmd) {
+    session_.input().SetButton(cmd.args[0], true);
+    session_.StepFrames(1);
+    session_.input().SetButton(cmd.args[0], false);
+}
+
+void ScriptRunner::Axis(const ScriptCommand& cmd) {
+    session_.input().SetAxis(cmd.args[0], Number(cmd.args[1]));
+}
+
+void ScriptRunner::Drag(const ScriptCommand& cmd) {
+    session_.input().Drag(Number(cmd.args[0]), Number(cmd.args[1]));
+}
+
+void ScriptRunner::Point(const ScriptCommand& cmd) {
+    session_.input().PointTo(Number(cmd.args[0]), Number(cmd.args[1]));
+}
+
+void ScriptRunner::Click(const ScriptCommand& /*cmd*/) {
+    session_.input().Click();
+}
+
+void ScriptRunner::TimeScale(const ScriptCommand& cmd) {
+    session_.world().SetTimeScale(Number(cmd.args[0]));
+}
+
+void ScriptRunner::Service(const ScriptCommand& cmd) {
     const auto& a = cmd.args;
-    const std::string& v = cmd.verb;
-    engine::World& world = session_.world();
-    FieldAccess fields(world);
-    InputDriver& input = session_.input();
-    if (v != "drag") input.EndDrag();
+    auto* services = session_.world().GetSystem<engine::Services>();
+    if (services == nullptr) throw FieldError("the platform services are not installed");
+    if (!services->SetOption(a[0], a[1]))
+        throw FieldError("no service switch '" + a[0] + "' takes '" + a[1] + "'");
+}
 
-    if (v == "wait") return session_.StepFrames(session_.FramesFor(std::stod(a[0])));
-    if (v == "frames") return session_.StepFrames(std::stoll(a[0]));
-    if (v == "press") return input.SetButton(a[0], true);
-    if (v == "release") return input.SetButton(a[0], false);
-    if (v == "tap") {
-        input.SetButton(a[0], true);
-        session_.StepFrames(1);
-        return input.SetButton(a[0], false);
-    }
-    if (v == "axis") return input.SetAxis(a[0], ToFloat(a[1]));
-    if (v == "drag") return input.Drag(ToFloat(a[0]), ToFloat(a[1]));
-    if (v == "point") return input.PointTo(ToFloat(a[0]), ToFloat(a[1]));
-    if (v == "click") return input.Click();
-    if (v == "timescale") return world.SetTimeScale(ToFloat(a[0]));
-    if (v == "service") {
-        auto* services = world.GetSystem<engine::Services>();
-        if (services == nullptr) throw FieldError("the platform services are not installed");
-        if (!services->SetOption(a[0], a[1]))
-            throw FieldError("no service switch '" + a[0] + "' takes '" + a[1] + "'");
-        return;
-    }
+void ScriptRunner::Call(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    FieldTarget target = FieldAccess(session_.world()).Resolve(a[0], a[1]);
+    if (target.component == nullptr) throw FieldError("'call' needs a component, not '.'");
+    engine::EventList list;
+    list.Add(BuildCall(session_.world(), target, a[2], std::span(a).subspan(3)));
+    list.Invoke();  // a dispatch boundary, as when scene data calls it
+}
 
-    if (v == "call") {
-        FieldTarget target = fields.Resolve(a[0], a[1]);
-        if (target.component == nullptr) throw FieldError("'call' needs a component, not '.'");
-        engine::EventList list;
-        list.Add(BuildCall(world, target, a[2], a.size() > 3 ? &a[3] : nullptr));
-        list.Invoke();  // a dispatch boundary, as when scene data calls it
-        return;
+void ScriptRunner::Set(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    FieldAccess(session_.world()).Write(a[0], a[1], a[2], a[3]);
+}
+
+void ScriptRunner::Print(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    engine::Value value = FieldAccess(session_.world()).Read(a[0], a[1], a[2]);
+    session_.transcript().Emit("print", a[0] + " " + a[1] + " " + a[2] + " = " + value.ToString());
+}
+
+void ScriptRunner::Expect(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    const std::string expected = "expected " + a[0] + " " + a[1] + " " + a[2] + " " + a[3] + " " + a[4];
+    engine::Value value;
+    try {
+        value = FieldAccess(session_.world()).Read(a[0], a[1], a[2]);
+    } catch (const FieldError& e) {
+        return Fail(cmd, expected + ", found " + e.what());
     }
-    if (v == "set") return fields.Write(a[0], a[1], a[2], a[3]);
-    if (v == "print") {
-        engine::Value value = fields.Read(a[0], a[1], a[2]);
-        session_.transcript().Emit("print", a[0] + " " + a[1] + " " + a[2] + " = " + value.ToString());
-        return;
-    }
-    if (v == "expect") {
-        engine::Value value;
-        try {
-            value = fields.Read(a[0], a[1], a[2]);
-        } catch (const FieldError& e) {
-            return Fail(cmd, "expected " + a[0] + " " + a[1] + " " + a[2] + " " + a[3] + " " + a[4] +
-                                 ", found " + e.what());
-        }
-        std::string why;
-        if (!CompareValue(value, a[3], a[4], why))
-            Fail(cmd, "expected " + a[0] + " " + a[1] + " " + a[2] + " " + a[3] + " " + a[4] + ", found " +
-                          value.ToString() + (why.empty() ? "" : " (" + why + ")"));
-        return;
-    }
-    if (v == "expect-log" || v == "expect-no-log") {
-        bool found = session_.transcript().Has("log", a[0]);
-        if (found != (v == "expect-log"))
-            Fail(cmd, found ? "expected no log line containing \"" + a[0] + "\", found one"
-                            : "expected a log line containing \"" + a[0] + "\", found none");
-        return;
-    }
-    if (v == "expect-event" || v == "expect-no-event") {
-        bool found = session_.transcript().Has(a[0], a[1]);
-        if (found != (v == "expect-event"))
-            Fail(cmd, found ? "expected no " + a[0] + " event containing \"" + a[1] + "\", found one"
-                            : "expected a " + a[0] + " event containing \"" + a[1] + "\", found none");
-        return;
-    }
+    std::string why;
+    if (!CompareValue(value, a[3], a[4], why))
+        Fail(cmd, expected + ", found " + value.ToString() + (why.empty() ? "" : " (" + why + ")"));
+}
+
+void ScriptRunner::ExpectLog(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    bool found = session_.transcript().Has("log", a[0]);
+    if (found != (cmd.verb == "expect-log"))
+        Fail(cmd, found ? "expected no log line containing \"" + a[0] + "\", found one"
+                        : "expected a log line containing \"" + a[0] + "\", found none");
+}
+
+void ScriptRunner::ExpectEvent(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    bool found = session_.transcript().Has(a[0], a[1]);
+    if (found != (cmd.verb == "expect-event"))
+        Fail(cmd, found ? "expected no " + a[0] + " event containing \"" + a[1] + "\", found one"
+                        : "expected a " + a[0] + " event containing \"" + a[1] + "\", found none");
+}
+
+void ScriptRunner::Pref(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
     engine::Preferences& prefs = session_.preferences();
-    if (v == "pref") {
-        if (IsWholeNumber(a[1])) return prefs.SetInt(a[0], std::stoi(a[1]));
-        if (IsDecimal(a[1])) return prefs.SetFloat(a[0], std::stof(a[1]));
-        return prefs.SetString(a[0], a[1]);
+    int i = 0;
+    float f = 0.f;
+    if (engine::ParseNumber(a[1], i)) return prefs.SetInt(a[0], i);
+    if (engine::ParseNumber(a[1], f)) return prefs.SetFloat(a[0], f);
+    prefs.SetString(a[0], a[1]);
+}
+
+void ScriptRunner::ExpectPref(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    engine::Preferences& prefs = session_.preferences();
+    engine::Value value;
+    if (prefs.HasKey(a[0])) {
+        const auto& entry = prefs.Entries().find(a[0])->second;
+        if (std::holds_alternative<int>(entry)) value = std::get<int>(entry);
+        if (std::holds_alternative<float>(entry)) value = std::get<float>(entry);
+        if (std::holds_alternative<std::string>(entry)) value = std::get<std::string>(entry);
     }
-    if (v == "expect-pref") {
-        engine::Value value;
-        if (prefs.HasKey(a[0])) {
-            const auto& entry = prefs.Entries().find(a[0])->second;
-            if (std::holds_alternative<int>(entry)) value = std::get<int>(entry);
-            if (std::holds_alternative<float>(entry)) value = std::get<float>(entry);
-            if (std::holds_alternative<std::string>(entry)) value = std::get<std::string>(entry);
-        }
-        std::string why;
-        if (value.IsNull() && a[1] != "!=")
-            return Fail(cmd, "expected preference " + a[0] + " " + a[1] + " " + a[2] + ", found no such key");
-        if (!value.IsNull() && !CompareValue(value, a[1], a[2], why))
-            Fail(cmd, "expected preference " + a[0] + " " + a[1] + " " + a[2] + ", found " +
-                          value.ToString() + (why.empty() ? "" : " (" + why + ")"));
-        return;
-    }
-    throw FieldError("'" + v + "' cannot run here");
+    std::string why;
+    if (value.IsNull() && a[1] != "!=")
+        return Fail(cmd, "expected preference " + a[0] + " " + a[1] + " " + a[2] + ", found no such key");
+    if (!value.IsNull() && !CompareValue(value, a[1], a[2], why))
+        Fail(cmd, "expected preference " + a[0] + " " + a[1] + " " + a[2] + ", found " + value.ToString() +
+                      (why.empty() ? "" : " (" + why + ")"));
 }
 
 }  // namespace umbravox::app

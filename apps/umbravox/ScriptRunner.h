@@ -1,10 +1,14 @@
 #pragma once
-// Plays a script against a session.
+// Plays a script against a session, and holds the one table of script verbs: what each takes (checked by
+// Script::Parse before anything runs) and the handler that runs it.
 //
 // - Commands run in order; time advances only with `wait`, `frames` and `tap` (one frame between press and
 //   release).
 // - A failed expectation is reported (transcript kind "expect", and on standard error) and the run goes on;
 //   Run() then answers 1. A line that cannot run (unknown object, component or field) throws ScriptError.
+
+#include <string>
+#include <string_view>
 
 #include "apps/umbravox/Script.h"
 
@@ -14,6 +18,21 @@ class Session;
 
 class ScriptRunner {
   public:
+    // One script verb. Argument kinds, one letter each: n a number, p a number of 0 or more, s a number of
+    // game seconds (0 to kMaxRunSeconds), i a whole number of 0 or more, c a comparison operator, w a word.
+    struct Verb {
+        const char* name;
+        const char* pattern;  // one letter per required argument
+        int optional;         // how many more words are allowed
+        const char* usage;
+        void (ScriptRunner::*run)(const ScriptCommand&);
+    };
+    static constexpr int kAnyCount = 1 << 20;  // `optional` for verbs that take a list
+
+    [[nodiscard]] static const Verb* FindVerb(std::string_view name);
+    // Every verb with its argument pattern, for --help and the docs.
+    [[nodiscard]] static std::string Reference();
+
     ScriptRunner(Session& session, const Script& script) : session_(session), script_(script) {}
 
     // 0 when every expectation held, 1 when one failed.
@@ -21,8 +40,28 @@ class ScriptRunner {
     [[nodiscard]] int Failures() const { return failures_; }
 
   private:
-    void Execute(const ScriptCommand& cmd);
+    static const Verb kVerbs[];
+
     void Fail(const ScriptCommand& cmd, const std::string& message);
+
+    void Wait(const ScriptCommand& cmd);
+    void Frames(const ScriptCommand& cmd);
+    void Button(const ScriptCommand& cmd);
+    void Tap(const ScriptCommand& cmd);
+    void Axis(const ScriptCommand& cmd);
+    void Drag(const ScriptCommand& cmd);
+    void Point(const ScriptCommand& cmd);
+    void Click(const ScriptCommand& cmd);
+    void Call(const ScriptCommand& cmd);
+    void Set(const ScriptCommand& cmd);
+    void Print(const ScriptCommand& cmd);
+    void Expect(const ScriptCommand& cmd);
+    void ExpectLog(const ScriptCommand& cmd);
+    void ExpectEvent(const ScriptCommand& cmd);
+    void Pref(const ScriptCommand& cmd);
+    void ExpectPref(const ScriptCommand& cmd);
+    void TimeScale(const ScriptCommand& cmd);
+    void Service(const ScriptCommand& cmd);
 
     Session& session_;
     const Script& script_;

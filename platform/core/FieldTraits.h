@@ -31,13 +31,13 @@
 #include "platform/core/DataStore.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/EventList.h"
-#include "platform/core/FieldText.h"
 #include "platform/core/Json.h"
 #include "platform/core/JsonRead.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneReader.h"
 #include "platform/core/TemplateRef.h"
+#include "platform/core/TextParse.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 
@@ -94,7 +94,7 @@ struct FieldTraits<bool> {
     }
     static Value Get(const T& v) { return Value(v); }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
-        if (internal::ParseBoolText(text, out)) return true;
+        if (ParseBool(text, out)) return true;
         err = "expected true or false";
         return false;
     }
@@ -108,7 +108,7 @@ struct FieldTraits<int> {
     static void Load(T& out, const Json& j, LoadContext& ctx) { out = internal::ReadInt(j, ctx); }
     static Value Get(const T& v) { return Value(v); }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
-        if (internal::ParseIntText(text, out)) return true;
+        if (ParseNumber(text, out)) return true;
         err = "expected a whole number";
         return false;
     }
@@ -122,7 +122,7 @@ struct FieldTraits<float> {
     static void Load(T& out, const Json& j, LoadContext& ctx) { out = internal::ReadNumber(j, ctx); }
     static Value Get(const T& v) { return Value(v); }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
-        if (internal::ParseFloatText(text, out)) return true;
+        if (ParseNumber(text, out)) return true;
         err = "expected a number";
         return false;
     }
@@ -137,7 +137,7 @@ struct FieldTraits<double> {
     static Value Get(const T& v) { return Value(v); }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
         float f = 0.f;
-        if (!internal::ParseFloatText(text, f)) {
+        if (!ParseNumber(text, f)) {
             err = "expected a number";
             return false;
         }
@@ -170,7 +170,7 @@ struct VectorFieldTraits {
     static void Load(T& out, const Json& j, LoadContext& ctx) { internal::ReadFloats(j, ctx, &out[0], N); }
     static Value Get(const T& v) { return Value(v); }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
-        if (internal::ParseVectorText(text, &out[0], N)) return true;
+        if (ParseVector(text, &out[0], N)) return true;
         err = "expected " + std::to_string(N) + " numbers like (1, 2, 3)";
         return false;
     }
@@ -195,7 +195,7 @@ struct FieldTraits<Quat> {
     static Value Get(const T& v) { return Value(v); }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
         Vec3 e{0.f};
-        if (!internal::ParseVectorText(text, &e[0], 3)) {
+        if (!ParseVector(text, &e[0], 3)) {
             err = "expected Euler angles like (0, 90, 0)";
             return false;
         }
@@ -248,7 +248,7 @@ struct EnumFieldTraits {
     }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
         int i = 0;
-        if ((internal::ParseIntText(text, i) && FromIndex(i, out)) || FromName(text, out)) return true;
+        if ((ParseNumber(text, i) && FromIndex(i, out)) || FromName(text, out)) return true;
         err = "unknown value '" + std::string(text) + "'";
         return false;
     }
@@ -266,7 +266,7 @@ struct PlainEnumFieldTraits {
     static Value Get(const T& v) { return Value(static_cast<int>(v)); }
     static bool Parse(T& out, std::string_view text, const ParseEnv&, std::string& err) {
         int i = 0;
-        if (internal::ParseIntText(text, i)) {
+        if (ParseNumber(text, i)) {
             out = static_cast<E>(i);
             return true;
         }

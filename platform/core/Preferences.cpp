@@ -1,11 +1,15 @@
 #include "platform/core/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <limits>
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -25,6 +29,30 @@ bool WriteAll(int fd, const std::string& data) {
     }
     return true;
 }
+// One stored entry, or nothing when it is not of the stored shape or its value does not fit its type.
+std::optional<Preferences::Entry> ReadEntry(const Json& v) {
+    if (!v.is_object() || v.size() != 1) return std::nullopt;
+    if (auto it = v.find("int"); it != v.end()) {
+        if (it->is_number_unsigned()) {
+            const auto n = it->get<std::uint64_t>();
+            if (n > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            return static_cast<int>(n);
+        }
+        if (!it->is_number_integer()) return std::nullopt;
+        const auto n = it->get<std::int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    if (auto it = v.find("float"); it != v.end()) {
+        if (!it->is_number()) return std::nullopt;
+        const auto f = it->get<float>();
+        if (!std::isfinite(f)) return std::nullopt;
+        return f;
+    }
+    if (auto it = v.find("string"); it != v.end() && it->is_string()) return it->get<std::string>();
+    return std::nullopt;
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) {
@@ -46,35 +74,43 @@ std::filesystem::path Preferences::DefaultPath() {
 void Preferences::Load(const std::filesystem::path& file) {
     file_ = file;
     entries_.clear();
+    keepFile_ = false;
     std::error_code ec;
+    // A save killed before its rename leaves its temporary file; the real file is still the last good one.
+    std::filesystem::path temp = TempPath();
+    if (std::filesystem::is_regular_file(temp, ec)) std::filesystem::remove(temp, ec);
     if (!std::filesystem::exists(file_, ec)) return;
+
+    std::string text;
+    if (std::string failure = ReadFile(text); !failure.empty()) {
+        // Not a fault of the content: the file stays where it is and no save replaces it.
+        keepFile_ = true;
+        Log::Warning("Preferences: " + file_.string() + " " + failure +
+                     "; starting from defaults, the file is left as it is and will not be replaced");
+        return;
+    }
     std::string problem;
-    std::map<std::string, Entry, std::less<>> read;
     try {
-        std::ifstream in(file_);
-        Json j = Json::parse(in);
+        Json j = Json::parse(text);
         if (!j.is_object() || !j.contains("entries") || !j["entries"].is_object()) {
             problem = "no \"entries\" object";
         } else {
-            for (auto it = j["entries"].begin(); it != j["entries"].end() && problem.empty(); ++it) {
-                const Json& v = *it;
-                if (v.is_object() && v.size() == 1 && v.contains("int") && v["int"].is_number_integer())
-                    read[it.key()] = v["int"].get<int>();
-                else if (v.is_object() && v.size() == 1 && v.contains("float") && v["float"].is_number())
-                    read[it.key()] = v["float"].get<float>();
-                else if (v.is_object() && v.size() == 1 && v.contains("string") && v["string"].is_string())
-                    read[it.key()] = v["string"].get<std::string>();
+            for (auto it = j["entries"].begin(); it != j["entries"].end(); ++it) {
+                std::optional<Entry> entry = ReadEntry(*it);
+                if (entry)
+                    entries_[it.key()] = std::move(*entry);
                 else
-                    problem = "entry '" + it.key() + "' is not {\"int\"|\"float\"|\"string\": value}";
+                    Log::Warning(
+                        "Preferences: " + file_.string() + ": entry '" + it.key() +
+                        "' is not {\"int\"|\"float\"|\"string\": value} with a value its type holds; "
+                        "it is left out");
             }
         }
-    } catch (const std::exception& e) {
+    } catch (const Json::exception& e) {
         problem = e.what();
     }
-    if (problem.empty()) {
-        entries_ = std::move(read);
-        return;
-    }
+    if (problem.empty()) return;
+    entries_.clear();
     // Keep the bad file for inspection under a name that no later save overwrites.
     std::filesystem::path aside;
     for (int n = 1;; ++n) {
@@ -83,8 +119,55 @@ void Preferences::Load(const std::filesystem::path& file) {
         if (!std::filesystem::exists(aside, ec)) break;
     }
     std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        keepFile_ = true;
+        Log::Warning("Preferences: " + file_.string() + " could not be read (" + problem +
+                     "); it could not be moved aside (" + ec.message() +
+                     ") and is left as it is, starting from defaults");
+        return;
+    }
     Log::Warning("Preferences: " + file_.string() + " could not be read (" + problem + "); moved to " +
                  aside.string() + ", starting from defaults");
+}
+
+std::filesystem::path Preferences::TempPath() const {
+    std::filesystem::path temp = file_;
+    temp += ".tmp";
+    return temp;
+}
+
+std::string Preferences::ReadFile(std::string& text) const {
+    int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be opened (") + std::strerror(errno) + ")";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return "is not a regular file";
+    }
+    if (info.st_size > static_cast<off_t>(kMaxFileBytes)) {
+        ::close(fd);
+        return "is " + std::to_string(info.st_size) + " bytes, more than the " +
+               std::to_string(kMaxFileBytes) + " a preference file may have";
+    }
+    text.clear();
+    char buffer[16384];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::string failure = std::string("cannot be read (") + std::strerror(errno) + ")";
+            ::close(fd);
+            return failure;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMaxFileBytes) {
+            ::close(fd);
+            return "grew beyond the " + std::to_string(kMaxFileBytes) + " bytes a preference file may have";
+        }
+    }
+    ::close(fd);
+    return {};
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -112,6 +195,11 @@ void Preferences::SetInt(std::string_view key, int value) {
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Preferences: " + std::string(key) + " cannot hold " + FormatFloat(value) +
+                     "; it keeps its value");
+        return;
+    }
     entries_[std::string(key)] = value;
     Notify("set", key, FormatFloat(value));
 }
@@ -151,13 +239,19 @@ bool Preferences::Save() {
         else
             entries[key] = {{"string", std::get<std::string>(e)}};
     }
+    if (keepFile_) {
+        Log::Error(
+            "Preferences: " + file_.string() +
+            " could not be read when it was loaded, so it is not replaced; the preferences are not saved");
+        return false;
+    }
     Json doc = {{"format", kFormat}, {"entries", entries}};
-    std::string text = doc.dump(2) + "\n";
+    // A text that is not UTF-8 (set from code) is saved with replacement characters rather than refused.
+    std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
+    const std::filesystem::path temp = TempPath();
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::Error("Preferences: cannot write " + temp.string());

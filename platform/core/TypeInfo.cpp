@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -126,7 +127,47 @@ std::string DemangledName(const std::type_info& type) {
 }
 }  // namespace internal
 
+namespace {
+bool HoldsKind(const Value& v, ArgKind kind) {
+    switch (kind) {
+        case ArgKind::Bool:
+            return v.Is<bool>();
+        case ArgKind::Int:
+            return v.Is<int>();
+        case ArgKind::Float:
+            return v.Is<float>();
+        case ArgKind::String:
+            return v.Is<std::string>();
+        case ArgKind::Object:
+            return v.Is<Object*>();
+        case ArgKind::None:
+            return v.IsNull();
+    }
+    return false;
+}
+}  // namespace
+
+std::string SignatureOf(const OpInfo& op) {
+    if (op.params.empty()) return std::string(ArgKindName(op.arg));
+    std::string kinds;
+    for (ArgKind k : op.params)
+        kinds += (kinds.empty() ? "" : ", ") + std::string(ArgKindName(k));
+    return std::to_string(op.params.size()) + " arguments (" + kinds + ")";
+}
+
 void InvokeOp(Component& target, const OpInfo& op, const Value& arg) {
+    if (!op.params.empty()) {
+        bool fits = arg.Is<Value::List>() && arg.As<Value::List>().size() == op.params.size();
+        for (std::size_t i = 0; fits && i < op.params.size(); ++i)
+            fits = HoldsKind(arg.As<Value::List>()[i], op.params[i]);
+        if (!fits) {
+            std::string kinds;
+            for (ArgKind k : op.params)
+                kinds += (kinds.empty() ? "" : ", ") + std::string(ArgKindName(k));
+            throw std::invalid_argument(op.name + " takes " + std::to_string(op.params.size()) +
+                                        " arguments (" + kinds + ")");
+        }
+    }
     const TypeInfo* owner = target.type().OpOwner(op.name);
     void* self = owner != nullptr ? owner->cast(static_cast<void*>(&target)) : static_cast<void*>(&target);
     op.call(self, arg);

@@ -63,9 +63,24 @@ struct FieldInfo {
 
 struct OpInfo {
     std::string name;
-    ArgKind arg = ArgKind::None;
+    ArgKind arg = ArgKind::None;  // the one argument an event list passes; None for several (below)
     std::function<void(void* self, const Value& arg)> call;  // self is the declaring type's address
+    // Every parameter of an operation of two or more (scripts call them; see OpWithParams). `call` then
+    // receives one Value::List in this order; InvokeOp refuses any other argument.
+    std::vector<ArgKind> params{};
 };
+
+// An operation of several parameters, for a type's declaration: `fn` gets the arguments as one list, their
+// number and kinds already checked.
+template <class C>
+OpInfo OpWithParams(std::string name, std::vector<ArgKind> params,
+                    std::function<void(C&, const Value::List&)> fn) {
+    return {std::move(name), ArgKind::None,
+            [fn = std::move(fn)](void* self, const Value& args) {
+                fn(*static_cast<C*>(self), args.As<Value::List>());
+            },
+            std::move(params)};
+}
 
 struct TypeInfo {
     enum class Kind { Component, Asset, Record };
@@ -133,7 +148,11 @@ const TypeInfo& TypeOf() {
     return *cached;
 }
 
-// Invokes an operation on a component or asset, with the argument converted to the operation's kind.
+// What an operation takes, as messages name it: "string", "none", "2 arguments (string, int)".
+[[nodiscard]] std::string SignatureOf(const OpInfo& op);
+
+// Invokes an operation on a component or asset, with the argument converted to the operation's kind; an
+// operation of several parameters takes a Value::List of their kinds or throws std::invalid_argument.
 // Exceptions (MissingReference included) propagate: callers are dispatch boundaries.
 void InvokeOp(Component& target, const OpInfo& op, const Value& arg);
 

@@ -470,7 +470,9 @@ Object& World::CloneTree(const Object& source, Object* parent, Scene& scene) {
         return dst;
     };
     std::unique_ptr<Object> root = copy(source, parent);
-    for (auto& [src, dst] : pairs) {
+    for (const auto& pair : pairs) {
+        const Component* src = pair.first;
+        Component* dst = pair.second;
         src->type().ForEachField([&](const TypeInfo& owner, const FieldInfo& field) {
             field.Copy(owner.cast(const_cast<Component*>(src)), owner.cast(dst), map);  // NOLINT: read only
         });

@@ -56,8 +56,9 @@ bool Analytics::LogEvent(std::string_view name, const AnalyticsParams& params) {
     nlohmann::ordered_json line;
     line["event"] = std::string(name);
     line["params"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params) {
-        std::visit([&line, &key](const auto& v) { line["params"][key] = v; }, value);
+    for (const auto& param : params) {
+        const auto& key = param.first;
+        std::visit([&line, &key](const auto& v) { line["params"][key] = v; }, param.second);
     }
     // Non-finite numbers become null; bad UTF-8 is replaced instead of throwing.
     constexpr auto kReplace = nlohmann::ordered_json::error_handler_t::replace;

@@ -4,24 +4,9 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/TextParse.h"
 
 namespace engine {
-
-namespace {
-
-bool ParseSwitch(std::string_view text, bool& out) {
-    if (text == "true" || text == "1") {
-        out = true;
-        return true;
-    }
-    if (text == "false" || text == "0") {
-        out = false;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 Services::Services(ServicesOptions options)
     : ads(std::move(options.ads)),
@@ -82,7 +67,7 @@ void Services::Record(const ServiceRecord& record) {
 bool Services::SetOption(std::string_view key, std::string_view value) {
     if (key.starts_with("ads.")) return ads.SetOption(key.substr(4), value);
     bool on = false;
-    const bool isSwitch = ParseSwitch(value, on);
+    const bool isSwitch = ParseBool(value, on);
     if (key == "review.willShow" && isSwitch) {
         review.SetWillShow(on);
     } else if (key == "browser.headless" && isSwitch) {

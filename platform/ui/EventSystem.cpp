@@ -73,8 +73,10 @@ void Send(const World& world, Object* target, const char* where, Fn fn) {
     for (const auto& c : target->components())
         if (I* handler = Live(*c) ? dynamic_cast<I*>(c.get()) : nullptr)
             receivers.emplace_back(c.get(), handler);
-    for (auto [c, handler] : receivers)
-        world.Guard(c, where, [&] { fn(*handler); });
+    for (const auto& receiver : receivers) {
+        I* handler = receiver.second;
+        world.Guard(receiver.first, where, [&] { fn(*handler); });
+    }
 }
 
 }  // namespace

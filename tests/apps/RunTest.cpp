@@ -21,11 +21,16 @@ class ScriptProbe : public engine::Component {
   public:
     std::string label;
     int count = 0;
+    float speed = 1.f;
     engine::Ref<ScriptProbe> partner;
     void SetLabel(std::string text) { label = std::move(text); }
     void Bump() { ++count; }
     void Shout() { engine::Log::Warning("ScriptProbe: " + label); }
     void PokePartner() { partner->count += 10; }
+    void SetBoth(std::string text, int n) {
+        label = std::move(text);
+        count = n;
+    }
 };
 
 class RunTest : public ::testing::Test {
@@ -35,11 +40,18 @@ class RunTest : public ::testing::Test {
             engine::DeclareComponent<ScriptProbe>("ScriptProbe")
                 .Field("label", &ScriptProbe::label)
                 .Field("count", &ScriptProbe::count)
+                .Field("speed", &ScriptProbe::speed)
                 .Field("partner", &ScriptProbe::partner)
                 .Op("SetLabel", &ScriptProbe::SetLabel)
                 .Op("Bump", &ScriptProbe::Bump)
                 .Op("Shout", &ScriptProbe::Shout)
-                .Op("PokePartner", &ScriptProbe::PokePartner);
+                .Op("PokePartner", &ScriptProbe::PokePartner)
+                .Info()
+                .ops.push_back(engine::OpWithParams<ScriptProbe>(
+                    "SetBoth", {engine::ArgKind::String, engine::ArgKind::Int},
+                    [](ScriptProbe& p, const engine::Value::List& a) {
+                        p.SetBoth(a[0].As<std::string>(), a[1].As<int>());
+                    }));
             return true;
         }();
         (void)declared;
@@ -126,6 +138,15 @@ expect-pref Dificil == 2
               "t=0.083 f=5 run end\n");
 }
 
+TEST_F(RunTest, CallPassesEveryArgumentTheOperationTakes) {
+    EXPECT_EQ(Run(R"(call Panel ScriptProbe SetBoth "two words" 12
+expect Panel ScriptProbe label == "two words"
+expect Panel ScriptProbe count == 12
+)"),
+              0)
+        << errors;
+}
+
 TEST_F(RunTest, AFailedExpectationGivesOneAndNamesTheLineExpectedAndFound) {
     int status =
         Run("wait 0.1\nexpect Panel ScriptProbe label == goodbye\nexpect Lamp . layer == 4\n"
@@ -152,8 +173,16 @@ TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
         {"call Panel Nothing Bump\n", "unknown component type 'Nothing'"},
         {"call Panel ScriptProbe Dance\n", "ScriptProbe has no operation 'Dance'"},
         {"call Panel ScriptProbe SetLabel\n", "SetLabel takes"},
+        {"call Panel ScriptProbe SetLabel a b\n", "SetLabel takes string, given 2 arguments"},
+        {"call Panel ScriptProbe Bump 3\n", "Bump takes no argument"},
+        {"call Panel ScriptProbe SetBoth \"one\"\n", "SetBoth takes 2 arguments (string, int), given 1"},
+        {"call Panel ScriptProbe SetBoth one two\n", "SetBoth takes a whole number, found 'two'"},
         {"call * ScriptProbe Bump\n", "2 objects carry a ScriptProbe"},
         {"set Panel ScriptProbe count lots\n", "ScriptProbe.count"},
+        // a field never takes a number it cannot hold
+        {"set Panel ScriptProbe count 4294967310\n", "ScriptProbe.count"},
+        {"set Panel ScriptProbe speed inf\n", "ScriptProbe.speed"},
+        {"set Panel ScriptProbe speed 1e39\n", "ScriptProbe.speed"},
         {"print Panel ScriptProbe colour\n", "ScriptProbe has no field 'colour'"},
         {"print Lamp ScriptProbe partner.label\n", "'partner' is empty, so it has no 'label'"},
         {"set Lamp ScriptProbe partner.label x\n", "'partner' is empty"},
@@ -204,6 +233,22 @@ TEST_F(RunTest, BadCommandLinesAndDataGiveTwo) {
 
     EXPECT_EQ(Run("wait 0.1\n", {"--scene", "Nowhere"}), 2);
     EXPECT_NE(errors.find("Nowhere"), std::string::npos) << errors;
+}
+
+TEST_F(RunTest, SecondsThatAreNotAFiniteLengthOfRunAreACommandLineError) {
+    for (const char* seconds : {"nan", "inf", "1e300", "-1", "86401", "soon"}) {
+        SCOPED_TRACE(seconds);
+        testing::ProgramRun run =
+            testing::RunProgram({"run", "--data", UVX_TEST_FIXTURES_DIR "/apps", "--quiet", "--prefs",
+                                 (dir / "prefs.json").string(), "--seconds", seconds});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.errors.find("--seconds"), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(seconds), std::string::npos) << run.errors;
+    }
+    EXPECT_EQ(testing::RunProgram({"run", "--data", UVX_TEST_FIXTURES_DIR "/apps", "--quiet", "--prefs",
+                                   (dir / "prefs.json").string(), "--seconds", "0.05"})
+                  .status,
+              0);
 }
 
 }  // namespace

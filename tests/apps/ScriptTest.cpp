@@ -50,13 +50,22 @@ TEST(ScriptTest, BadLinesNameTheFileTheLineAndTheFault) {
         {"tap", "'tap' takes"},
         {"axis Horizontal", "'axis' takes"},
         {"call A B", "'call' takes"},
-        {"call A B C D E", "'call' takes"},
         {"expect A B c =~ 3", "expected one of == != < <= > >= contains, found '=~'"},
         {"expect A B c ==", "'expect' takes"},
         {"set A B c \"open", "a quoted string is not closed"},
         {"expect A . position == (1, 2", "a '(' is not closed"},
         {"click now", "'click' takes"},
         {"expect-pref K is 3", "expected one of"},
+        // numbers a frame count or the clock cannot hold are refused before anything runs
+        {"wait 1e-310", "expected a number, found '1e-310' (out of range)"},
+        {"wait 1e300", "expected a number, found '1e300' (out of range)"},
+        {"wait inf", "expected a number, found 'inf' (not finite)"},
+        {"wait nan", "expected a number, found 'nan' (not finite)"},
+        {"wait 1e9", "'wait' covers at most 86400 seconds"},
+        {"timescale -inf", "(not finite)"},
+        {"axis Horizontal nan", "(not finite)"},
+        {"drag 0x10 0", "found '0x10' (not a number)"},
+        {"frames 99999999999999999999", "(out of range)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,0 +1,107 @@
+// A long night of play: 10,000 attempts (a death, the automatic restart, a few steps of the new day) in one
+// headless session of the real game data, as the program plays it. Memory and the cost of a frame are
+// measured over the first and the last attempts, so growth across attempts shows as the difference.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "apps/umbravox/FieldAccess.h"
+#include "apps/umbravox/RunOptions.h"
+#include "apps/umbravox/Script.h"
+#include "apps/umbravox/ScriptRunner.h"
+#include "apps/umbravox/Session.h"
+#include "platform/core/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using umbravox::app::Script;
+
+constexpr int kAttempts = 10000;
+constexpr int kWindow = 100;  // attempts measured at the start and at the end
+
+// Resident memory now, in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Deaths always restart by themselves here (no continue screen), as in the first attempts of a night.
+const char* kSetUp = R"(wait 2.2
+set GameManager GameGestor vidas 1000000
+)";
+// The player dies where they stand; the new day starts; they walk a little.
+const char* kAttempt = R"(call Player Salud MueroRestart
+wait 1.5
+axis Vertical 1
+wait 0.3
+axis Vertical 0
+)";
+
+struct Window {
+    double seconds = 0;  // wall time of its frames
+    long long frames = 0;
+    double memory = 0;  // MiB resident at its end
+};
+
+Window PlayAttempts(umbravox::app::Session& session, const Script& attempt, int count) {
+    const long long first = session.world().time().frameCount;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        umbravox::app::ScriptRunner runner(session, attempt);
+        (void)runner.Run();
+    }
+    Window w;
+    w.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    w.frames = session.world().time().frameCount - first;
+    w.memory = ResidentMiB();
+    return w;
+}
+
+void BM_SoakTenThousandAttempts(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / ("uvx-soak-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    umbravox::app::RunOptions options;
+    options.dataDir = UVX_DEFAULT_DATA_DIR;
+    options.prefs = dir / "prefs.json";
+    options.seed = 7;
+    options.quiet = true;
+    const Script setUp = Script::Parse(kSetUp, "soak-setup");
+    const Script attempt = Script::Parse(kAttempt, "soak-attempt");
+    for (auto _ : state) {
+        umbravox::app::Session session(options);
+        session.Start();
+        umbravox::app::ScriptRunner(session, setUp).Run();
+        const double memoryBefore = ResidentMiB();
+        const Window start = PlayAttempts(session, attempt, kWindow);
+        const Window middle = PlayAttempts(session, attempt, kAttempts - 2 * kWindow);
+        const Window end = PlayAttempts(session, attempt, kWindow);
+        const int played =
+            umbravox::app::FieldAccess(session.world()).Read("GameManager", "GameGestor", "partida").AsInt() -
+            1;
+        state.counters["attempts"] = played;
+        state.counters["frames"] = static_cast<double>(start.frames + middle.frames + end.frames);
+        state.counters["frame_us_start"] = 1e6 * start.seconds / static_cast<double>(start.frames);
+        state.counters["frame_us_end"] = 1e6 * end.seconds / static_cast<double>(end.frames);
+        state.counters["rss_mib_before"] = memoryBefore;
+        state.counters["rss_mib_start"] = start.memory;
+        state.counters["rss_mib_end"] = end.memory;
+        // The transcript keeps every line for expect-log and expect-event, so it grows with the night.
+        auto heap = [](const std::string& text) { return text.capacity() > 15 ? text.capacity() + 1 : 0; };
+        std::size_t bytes = 0;
+        for (const auto& line : session.transcript().Lines())
+            bytes += sizeof line + heap(line.kind) + heap(line.details);
+        state.counters["transcript_mib"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_SoakTenThousandAttempts)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
