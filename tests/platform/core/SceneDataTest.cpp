@@ -302,5 +302,18 @@ TEST_F(SceneDataTest, AnEventCallToAnObjectDestroyedSinceIsLoggedAndTheRestStill
     EXPECT_EQ(tw.log().Count(LogLevel::Error), 1);
 }
 
+// A value cast from bad data must print as its number, never read past the names.
+TEST(EnumNameTest, NamesAValueAndNumbersOneOutOfRange) {
+    const struct {
+        Pace value;
+        const char* printed;
+    } cases[] = {{Pace::Slow, "Slow"},
+                 {Pace::Fast, "Fast"},
+                 {static_cast<Pace>(2), "2"},
+                 {static_cast<Pace>(-1), "-1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EnumName(c.value), c.printed);
+}
+
 }  // namespace
 }  // namespace engine
