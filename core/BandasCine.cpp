@@ -18,8 +18,8 @@ void BandasCine::OnStart() {
                            object().name() + "'. Letterbox effect will not work as expected.");
         return;
     }
-    homePositionTop = topBox->LocalPosition();
-    homePositionBottom = bottomBox->LocalPosition();
+    homePositionTop = topBox->localPosition();
+    homePositionBottom = bottomBox->localPosition();
     const engine::Vec3 inward(0.f, movementAmountInCanvasUnits, 0.f);
     viewedPositionTop = homePositionTop - inward;
     viewedPositionBottom = homePositionBottom + inward;
@@ -59,17 +59,17 @@ void BandasCine::OnUpdate() {
     const engine::Vec3 step = transitionStepSize * world().time().deltaTime;
     switch (currentLetterBoxState) {
         case eLetterBoxState::MOVING_IN:
-            topBox->SetLocalPosition(topBox->LocalPosition() - step);
-            bottomBox->SetLocalPosition(bottomBox->LocalPosition() + step);
-            if (topBox->LocalPosition().y <= viewedPositionTop.y) {
+            topBox->SetLocalPosition(topBox->localPosition() - step);
+            bottomBox->SetLocalPosition(bottomBox->localPosition() + step);
+            if (topBox->localPosition().y <= viewedPositionTop.y) {
                 Place(viewedPositionTop, viewedPositionBottom, true);
                 currentLetterBoxState = eLetterBoxState::IN;
             }
             break;
         case eLetterBoxState::MOVING_OUT:
-            topBox->SetLocalPosition(topBox->LocalPosition() + step);
-            bottomBox->SetLocalPosition(bottomBox->LocalPosition() - step);
-            if (topBox->LocalPosition().y >= homePositionTop.y) cancelLetterBox();
+            topBox->SetLocalPosition(topBox->localPosition() + step);
+            bottomBox->SetLocalPosition(bottomBox->localPosition() - step);
+            if (topBox->localPosition().y >= homePositionTop.y) cancelLetterBox();
             break;
         case eLetterBoxState::OUT:
         case eLetterBoxState::IN:

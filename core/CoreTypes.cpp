@@ -16,7 +16,6 @@
 #include "core/OrvEventTrigger.h"
 #include "core/OrvPlayer.h"
 #include "core/PlayerStart.h"
-#include "interaction/InteractionReflect.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"

@@ -1,3 +1,11 @@
+// The game manager: start, messages, control hand-over, death and end, the boss and service hooks.
+//
+// [SECTION] Registration and start
+// [SECTION] Messages
+// [SECTION] Control hand-over
+// [SECTION] Death, continue and end
+// [SECTION] Boss, pause, fades and service hooks
+
 #include "core/GameGestor.h"
 
 #include <string>

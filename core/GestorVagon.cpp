@@ -1,3 +1,10 @@
+// The level flow: lifecycle, the start of the game scene and of each attempt, the story cinematics.
+//
+// [SECTION] Lifecycle
+// [SECTION] Game scene start and attempts
+// [SECTION] Cinematics
+// [SECTION] Small scene hooks
+
 #include "core/GestorVagon.h"
 
 #include <string>
@@ -28,6 +35,33 @@
 #include "ui/UIEffects.h"
 
 namespace umbravox {
+
+namespace {
+
+// The cinematics made from a template: the field holding its key, whether the boss leaves the scene for it
+// and whether it removes the cab door (the boss comes through it).
+struct TemplateCinematic {
+    int number;
+    std::string GestorVagon::*key;
+    bool hidesBoss;
+    bool opensCab;
+};
+
+const TemplateCinematic kTemplateCinematics[] = {
+    {GestorVagon::kIntro, &GestorVagon::playableIntro, false, false},
+    {GestorVagon::kGameOver, &GestorVagon::playableGameOver, true, false},
+    {GestorVagon::kShortEnding, &GestorVagon::playableGoodEnding, true, false},
+    {GestorVagon::kLongEnding, &GestorVagon::playableGoodEndingLord, false, true},
+    {GestorVagon::kBossEntry, &GestorVagon::playableEntraLord, false, true},
+};
+
+const TemplateCinematic* TemplateCinematicOf(int number) {
+    for (const TemplateCinematic& c : kTemplateCinematics)
+        if (c.number == number) return &c;
+    return nullptr;
+}
+
+}  // namespace
 
 // [SECTION] Lifecycle
 
@@ -138,32 +172,16 @@ void GestorVagon::ActivaCine(bool on) {
 void GestorVagon::PlayCutscene(int tml) {
     numcinematic = tml;
     ActivaCine(true);
+    if (const TemplateCinematic* made = TemplateCinematicOf(tml)) {
+        CreateCinematic(this->*made->key, tml);
+        if (made->hidesBoss) GestorIA::Instance->HideBoss(true);
+        SetBlending(true);
+        return;
+    }
     switch (tml) {
-        case kIntro:
-            CreateCinematic(playableIntro, tml);
-            SetBlending(true);
-            break;
         case kFadeAndSkip:
             QuitaFade();
             ActivaSkip();
-            break;
-        case kGameOver:
-            CreateCinematic(playableGameOver, tml);
-            GestorIA::Instance->HideBoss(true);
-            SetBlending(true);
-            break;
-        case kShortEnding:
-            CreateCinematic(playableGoodEnding, tml);
-            GestorIA::Instance->HideBoss(true);
-            SetBlending(true);
-            break;
-        case kLongEnding:
-            CreateCinematic(playableGoodEndingLord, tml);
-            SetBlending(true);
-            break;
-        case kBossEntry:
-            CreateCinematic(playableEntraLord, tml);
-            SetBlending(true);
             break;
         case kSkipAtOnce:
             numcinematic = kIntro;
@@ -201,7 +219,8 @@ void GestorVagon::OnCinematicReady(engine::Object* cinematic, int number) {
     numcinematic = number;
     if (number == kLongEnding) GameGestor::Instance->SacaTexto("Cutscene/misXEnd");
     // A level without a cab door has none to remove; the ending must still play, or play never ends.
-    if ((number == kLongEnding || number == kBossEntry) && puertaCabina) world().Destroy(puertaCabina.Get());
+    const TemplateCinematic* made = TemplateCinematicOf(number);
+    if (made != nullptr && made->opensCab && puertaCabina) world().Destroy(puertaCabina.Get());
     loads::PlayTimeline(*cinematic, kSignalTrack, object());
     QuitaFade();
 }
@@ -210,7 +229,7 @@ void GestorVagon::StopAndReleaseCinematic() {
     requestedCinematic_ = -1;
     engine::Object* cinematic = tmpTML.TryGet();
     tmpTML = nullptr;
-    if (cinematic == nullptr || cinematic->IsBeingDestroyed()) return;  // never created or already released
+    if (cinematic == nullptr || cinematic->isBeingDestroyed()) return;  // never created or already released
     loads::StopTimeline(*cinematic);
     loads::Release(*cinematic);
 }

@@ -13,7 +13,7 @@ namespace {
 
 engine::Component* FindByName(const engine::Object& object, std::string_view typeName) {
     if (engine::Component* c = object.GetComponent(typeName)) return c;
-    for (const auto& child : object.Children())
+    for (const auto& child : object.children())
         if (engine::Component* c = FindByName(*child, typeName)) return c;
     return nullptr;
 }
@@ -24,7 +24,7 @@ bool CallByName(engine::Object& root, std::string_view typeName, std::string_vie
                 const engine::Value& arg) {
     engine::Component* target = FindByName(root, typeName);
     if (target == nullptr) return false;
-    const engine::OpInfo* op = target->Type().FindOp(operation);
+    const engine::OpInfo* op = target->type().FindOp(operation);
     if (op == nullptr) {
         engine::Log::Warning(std::string(typeName) + " on '" + target->object().name() +
                              "' has no operation " + std::string(operation));

@@ -24,7 +24,7 @@ constexpr const char* kSwing = "Swing";
 void AbreDoor::OnStart() {
     miBox = GetComponent<engine::BoxCollider>();
     miString = GetComponent<BaseInteraccion>();
-    backPosition = object().LocalRotation();
+    backPosition = object().localRotation();
     capitulo = pref::Get(world(), pref::chapterGame);
 }
 

@@ -34,10 +34,7 @@ std::string BaseInteraccion::Localize(std::string_view key) const {
 }
 
 std::string BaseInteraccion::TypeName(eInteractionType type) {
-    static const char* const names[] = {"NULL_TYPE", "PUT_BACK", "STATIC", "PICKUP", "ACTIVATE",
-                                        "INVENTORY", "DOCK",     "DROP",   "SPIRAL"};
-    int i = static_cast<int>(type);
-    return i >= 0 && i < static_cast<int>(std::size(names)) ? names[i] : std::to_string(i);
+    return engine::EnumName(type);
 }
 
 }  // namespace umbravox

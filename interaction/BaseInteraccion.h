@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Handle.h"
 
 namespace umbravox {
@@ -63,3 +64,10 @@ class BaseInteraccion : public engine::Component {
 };
 
 }  // namespace umbravox
+
+// The names data, scripts and logs use for the members, in member order.
+template <>
+struct engine::EnumNames<umbravox::BaseInteraccion::eInteractionType> {
+    static constexpr const char* names[] = {"NULL_TYPE", "PUT_BACK", "STATIC", "PICKUP", "ACTIVATE",
+                                            "INVENTORY", "DOCK",     "DROP",   "SPIRAL"};
+};

@@ -27,7 +27,7 @@ void DejarObjeto::assignMatchingForObject(engine::Object* target) {
 
 bool DejarObjeto::putBackMatchesObject(engine::Object* target) const {
     if (target == nullptr) return false;
-    if (target->Parent() == nullptr) engine::Log::Info("Exito!");
+    if (target->parent() == nullptr) engine::Log::Info("Exito!");
     return objectNameToMatch == MatchString(target->name());
 }
 

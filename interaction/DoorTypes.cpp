@@ -3,7 +3,6 @@
 #include "interaction/AbreDoor.h"
 #include "interaction/CheckDoor.h"
 #include "interaction/Escondite.h"
-#include "interaction/InteractionReflect.h"
 #include "interaction/Orvdoor.h"
 #include "interaction/Puerta.h"
 #include "interaction/PuertaArmario.h"

@@ -3,15 +3,7 @@
 namespace umbravox {
 
 std::string FireTypeName(GenericEvent::eEventFireType type) {
-    switch (type) {
-        case GenericEvent::eEventFireType::ONCE:
-            return "ONCE";
-        case GenericEvent::eEventFireType::EVERYTIME:
-            return "EVERYTIME";
-        case GenericEvent::eEventFireType::TOGGLE:
-            return "TOGGLE";
-    }
-    return std::to_string(static_cast<int>(type));
+    return engine::EnumName(type);
 }
 
 }  // namespace umbravox

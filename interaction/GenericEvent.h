@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/EventList.h"
 
 namespace umbravox {
@@ -29,3 +30,13 @@ using DockEvent = GenericEvent;
 [[nodiscard]] std::string FireTypeName(GenericEvent::eEventFireType type);
 
 }  // namespace umbravox
+
+// The names data, scripts and logs use for the members, in member order.
+template <>
+struct engine::EnumNames<umbravox::GenericEvent::eEventFireType> {
+    static constexpr const char* names[] = {"ONCE", "EVERYTIME", "TOGGLE"};
+};
+template <>
+struct engine::EnumNames<umbravox::GenericEvent::eRepeatMode> {
+    static constexpr const char* names[] = {"ONETIME", "REPEAT"};
+};

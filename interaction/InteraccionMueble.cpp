@@ -7,8 +7,8 @@
 namespace umbravox {
 
 void InteraccionMueble::OnCreate() {
-    engine::Object* parent = object().Parent();
-    cabinet = parent != nullptr ? parent->Parent() : nullptr;
+    engine::Object* parent = object().parent();
+    cabinet = parent != nullptr ? parent->parent() : nullptr;
 }
 
 void InteraccionMueble::actuateDoors() {

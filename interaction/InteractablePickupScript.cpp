@@ -21,7 +21,7 @@ constexpr int kSilentImpactLayer = 13;  // impacts against it alert nobody
 void UpdateSavedPosition(engine::Object& item) {
     engine::Component* record = item.GetComponent(std::string_view("GetorItems"));
     if (record == nullptr) return;
-    if (const engine::OpInfo* op = record->Type().FindOp("UpdatePos"))
+    if (const engine::OpInfo* op = record->type().FindOp("UpdatePos"))
         engine::InvokeOp(*record, *op, engine::Value(&item));
 }
 }  // namespace

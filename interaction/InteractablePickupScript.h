@@ -12,6 +12,7 @@
 
 #include "interaction/BaseInteraccion.h"
 #include "interaction/GenericEvent.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 
 namespace engine {
@@ -78,3 +79,9 @@ class InteractablePickupScript : public BaseInteraccion {
 };
 
 }  // namespace umbravox
+
+// The names data, scripts and logs use for the members, in member order.
+template <>
+struct engine::EnumNames<umbravox::InteractablePickupScript::eRotationType> {
+    static constexpr const char* names[] = {"FREE", "HORIZONTAL", "VERTICAL", "NONE"};
+};

@@ -35,7 +35,7 @@ int LayerNamed(const engine::World& world, std::string_view name) {
 void SetLayerRecursively(engine::Object& object, int layer) {
     if (layer < 0) return;
     object.SetLayer(layer);
-    for (const auto& child : object.Children())
+    for (const auto& child : object.children())
         SetLayerRecursively(*child, layer);
 }
 

@@ -1,14 +1,23 @@
+// The interaction manager: set-up, the frame, interact, states, focus and look sensitivity, lookups.
+//
+// [SECTION] Lifecycle and set-up
+// [SECTION] The frame
+// [SECTION] Interact
+// [SECTION] States
+// [SECTION] Focus and look sensitivity
+// [SECTION] Lookups
+//
+// Transfers between hand, world and inventory live in InteractionManagerTransfers.cpp, docking in
+// InteractionManagerDocking.cpp, highlights and the HUD record in InteractionManagerHud.cpp.
+
 #include "interaction/InteractionManagerScript.h"
 
-#include "audio/SoundManager.h"
-#include "core/GameGestor.h"
 #include "core/OrvPlayer.h"
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionHelpers.h"
-#include "interaction/InventoryConsumer.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "interaction/PhysicsOps.h"
@@ -18,7 +27,6 @@
 #include "platform/render/Camera.h"
 #include "player/CamController.h"
 #include "player/InputManager.h"
-#include "player/TouchActions.h"
 #include "settings/PrefKeys.h"
 #include "ui/OrvHud.h"
 #include "ui/OrvMenu.h"
@@ -37,29 +45,8 @@ bool Pressed(eInput id) {
     return input != nullptr && input->GetButtonDown(id);
 }
 
-std::string StateName(InteractionManagerScript::eInteractionState state) {
-    switch (state) {
-        case InteractionManagerScript::eInteractionState::FREE:
-            return "FREE";
-        case InteractionManagerScript::eInteractionState::IN_MENU:
-            return "IN_MENU";
-        case InteractionManagerScript::eInteractionState::SUSPENDED:
-            return "SUSPENDED";
-    }
-    return std::to_string(static_cast<int>(state));
-}
-
 BaseInteraccion* InteractableOf(engine::Object* object) {
     return object != nullptr ? object->GetComponent<BaseInteraccion>() : nullptr;
-}
-
-TouchActions* TouchPanel() {
-    OrvHud* hud = OrvHud::Instance.TryGet();
-    return hud != nullptr ? hud->GetComponent<TouchActions>() : nullptr;
-}
-
-void ShowTouchButton(const engine::Ref<engine::Object>& button, bool shown) {
-    if (engine::Object* b = button.TryGet()) b->SetActive(shown);
 }
 
 }  // namespace
@@ -160,13 +147,13 @@ void InteractionManagerScript::ForgetVanishedTargets() {
     // A stored, switched-off or destroyed object can be neither focused nor a place to put things back.
     auto gone = [](const engine::Ref<engine::Object>& ref) {
         engine::Object* o = ref.TryGet();
-        return o == nullptr || !o->activeInHierarchy() || o->IsBeingDestroyed();
+        return o == nullptr || !o->activeInHierarchy() || o->isBeingDestroyed();
     };
     if (currentInteractableObject.RawPointer() != nullptr && gone(currentInteractableObject))
         currentInteractableObject.Reset();
     if (currentPutbackObject.RawPointer() != nullptr && gone(currentPutbackObject))
         currentPutbackObject.Reset();
-    if (engine::Object* held = currentHeldObject.TryGet(); held != nullptr && held->IsBeingDestroyed())
+    if (engine::Object* held = currentHeldObject.TryGet(); held != nullptr && held->isBeingDestroyed())
         EmptyHand();
 }
 
@@ -280,54 +267,17 @@ void InteractionManagerScript::SmoothSensitivity() {
 // [SECTION] Interact
 
 void InteractionManagerScript::DoInteractAction() {
-    BaseInteraccion* focus = FocusedInteractable();
-    if (!currentHeldObject) {
-        if (focus == nullptr) return;
-        lastObjectHeldRotation = engine::Quat(1.f, 0.f, 0.f, 0.f);
-        switch (focus->getInteractionType()) {
-            case eInteractionType::PICKUP:
-                TakeIntoHand(&focus->object());
-                break;
-            case eInteractionType::STATIC:
-                focus->interact();
-                break;
-            case eInteractionType::ACTIVATE:
-                attemptActivation(&focus->object());
-                break;
-            case eInteractionType::INVENTORY: {
-                auto* item = static_cast<InteractableInventoryItemScript*>(focus);
-                if (!item->pickupPermitted) break;
-                if (item->directoInventario) {
-                    putObjectIntoInventory(item);
-                    item->doPickupPutdown(false);
-                } else {
-                    item->doPickupPutdown(false);
-                    moveObjectToPlayersHand(&item->object());
-                    DropFocus();
-                }
-                break;
-            }
-            case eInteractionType::DOCK:
-                DockFromFocus(static_cast<InteractableDockScript*>(focus));
-                break;
-            default:
-                engine::Log::Warning(
-                    "KyvInteractionManagerScript:: Unhandled eInteractionType '" +
-                    BaseInteraccion::TypeName(focus->getInteractionType()) +
-                    "'. No case exists to manage this (Which might be just fine, depending).");
-                break;
-        }
-        updateObjectHighlights();
-        return;
-    }
-
-    if (currentPutbackObject) {
+    const bool handFull = static_cast<bool>(currentHeldObject);
+    if (handFull && currentPutbackObject) {
         Depositar();
         return;
     }
+    BaseInteraccion* focus = FocusedInteractable();
     if (focus == nullptr) return;
-    eInteractionType type = focus->getInteractionType();
-    if (!focus->interactionsAllowedWhenHoldingObject()) {
+    const eInteractionType type = focus->getInteractionType();
+    if (!handFull) lastObjectHeldRotation = engine::Quat(1.f, 0.f, 0.f, 0.f);
+    // With a full hand, an object that wants both hands free answers only as a static one.
+    if (handFull && !focus->interactionsAllowedWhenHoldingObject()) {
         if (type == eInteractionType::STATIC) {
             focus->interact();
         } else if (type != eInteractionType::ACTIVATE && type != eInteractionType::DOCK) {
@@ -348,12 +298,9 @@ void InteractionManagerScript::DoInteractAction() {
             break;
         case eInteractionType::PICKUP: {
             engine::Object* next = &focus->object();
-            DropHeldObject();
-            static_cast<InteractablePickupScript*>(focus)->doPickupPutdown(false);
-            focus->unHighlightObject();
-            moveObjectToPlayersHand(next);
-            cameraZoomedIn = false;
-            RestoreSensitivity();
+            if (handFull) DropHeldObject();
+            TakeIntoHand(next);
+            if (!handFull) DropFocus();
             break;
         }
         case eInteractionType::INVENTORY: {
@@ -363,8 +310,10 @@ void InteractionManagerScript::DoInteractAction() {
                 putObjectIntoInventory(item);
                 item->doPickupPutdown(false);
             } else {
-                SetKinematic(item->object(), false);
-                DropHeldObject();
+                if (handFull) {
+                    SetKinematic(item->object(), false);
+                    DropHeldObject();
+                }
                 item->doPickupPutdown(false);
                 moveObjectToPlayersHand(&item->object());
                 DropFocus();
@@ -377,9 +326,9 @@ void InteractionManagerScript::DoInteractAction() {
         default:
             engine::Log::Warning(
                 "KyvInteractionManagerScript:: Unhandled eInteractionType '" +
-                BaseInteraccion::TypeName(type) +
-                "' for object that allows interaction when object being held. No case exists to "
-                "manage this.");
+                BaseInteraccion::TypeName(type) + "'" +
+                (handFull ? " for object that allows interaction when object being held" : "") +
+                ". No case exists to manage this.");
             break;
     }
     updateObjectHighlights();
@@ -446,323 +395,6 @@ void InteractionManagerScript::attemptActivation(engine::Object* target) {
     }
 }
 
-// [SECTION] Hand, world and inventory transfers
-
-void InteractionManagerScript::TakeIntoHand(engine::Object* target) {
-    if (auto* pickup = target->GetComponent<InteractablePickupScript>()) {
-        pickup->doPickupPutdown(false);
-        pickup->unHighlightObject();
-    }
-    moveObjectToPlayersHand(target);
-    DropFocus();
-    cameraZoomedIn = false;
-    RestoreSensitivity();
-}
-
-void InteractionManagerScript::moveObjectToPlayersHand(engine::Object* target) {
-    if (target == nullptr) return;
-    SetKinematic(*target, true);
-    SetCollidersTrigger(*target, true);
-    if (engine::Object* anchor = HandAnchorFor(target)) {
-        target->SetPosition(anchor->Position());
-        target->SetParent(anchor);
-    }
-    currentHeldObject = target;
-    SetLayerRecursively(*target, LayerNamed(world(), "ExamineObjects"));
-    auto* item = target->GetComponent<InteractableInventoryItemScript>();
-    if (item != nullptr && item->directoInventario) {
-        putObjectIntoInventory(item);
-        EmptyHand();
-        engine::Log::Info("sucede solo saco?");
-    }
-}
-
-void InteractionManagerScript::tossObject(InteractablePickupScript* pickup) {
-    engine::Object& thrown = pickup->object();
-    std::optional<engine::Ray> ray = ViewRay();
-    engine::Vec3 forward = ray ? ray->direction : engine::math::Forward();
-    engine::Vec3 from =
-        interactionObjectTossLocation ? interactionObjectTossLocation->Position() : thrown.Position();
-    engine::Vec3 start =
-        from + pickup->tossOffsetUp * engine::math::Up() + pickup->tossOffsetForward * forward;
-    // Face to a wall (a drop at death skips the wall check) the object must not start inside or behind it.
-    // While held its colliders are triggers, so the way is measured before they turn solid.
-    if (ray)
-        start = ClearOfSurfaces(world(), ray->origin, start, kTossClearance,
-                                LayerNamed(world(), "PickupObjects"));
-    thrown.SetParent(nullptr);
-    SetCollidersTrigger(thrown, false);
-    SetKinematic(thrown, false);
-    thrown.SetPosition(start);
-    AddImpulse(thrown, forward * tossImpulseFactor * pickup->tossStrength);
-    SetLayerRecursively(thrown, LayerNamed(world(), "PickupObjects"));
-    pickup->drop();
-}
-
-void InteractionManagerScript::tossNoToss(InteractablePickupScript* pickup) {
-    engine::Object& dropped = pickup->object();
-    engine::Log::Info("tiramos sin fuerza " + dropped.name());
-    dropped.SetParent(nullptr);
-    SetCollidersTrigger(dropped, false);
-    SetKinematic(dropped, true);
-    SetLayerRecursively(dropped, LayerNamed(world(), "PickupObjects"));
-    pickup->drop();
-}
-
-bool InteractionManagerScript::SePuedeTirar() {
-    std::optional<engine::Ray> ray = ViewRay();
-    if (!ray) return true;
-    if (!CastViewRay(world(), ray->origin, ray->direction, distToss, LayerTirar)) return true;
-    engine::Log::Info("no lanzar");
-    if (GameGestor* game = GameGestor::Instance.TryGet()) game->SacaTexto("nolaunch");
-    return false;
-}
-
-void InteractionManagerScript::EmptyHand() {
-    currentHeldObject.Reset();
-    // A put-back place was chosen for the object that just left the hand, never for the next one.
-    currentPutbackObject.Reset();
-}
-
-void InteractionManagerScript::DropHeldObject() {
-    InteractablePickupScript* pickup = HeldPickup();
-    if (pickup == nullptr) return;
-    pickup->doPickupPutdown(false);
-    tossObject(pickup);
-    EmptyHand();
-}
-
-void InteractionManagerScript::Depositar() {
-    InteractablePickupScript* pickup = HeldPickup();
-    if (pickup == nullptr) return;
-    engine::Object& held = pickup->object();
-    if (engine::Object* place = currentPutbackObject.TryGet()) {
-        pickup->doPickupPutdown(true);
-        held.SetPositionAndRotation(place->Position(), place->Rotation());
-        held.SetParent(nullptr);
-        SetKinematic(held, true);
-        StopBody(held);
-        SetLayerRecursively(held, LayerNamed(world(), "PickupObjects"));
-        EmptyHand();
-    } else {
-        if (!SePuedeTirar()) return;
-        pickup->doPickupPutdown(false);
-        tossObject(pickup);
-        EmptyHand();
-    }
-    updateObjectHighlights();
-}
-
-void InteractionManagerScript::DropToMaquinas() {
-    InteractablePickupScript* pickup = HeldPickup();
-    if (pickup == nullptr) return;
-    pickup->doPickupPutdown(false);
-    tossNoToss(pickup);
-    EmptyHand();
-}
-
-void InteractionManagerScript::DropToDestroy() {
-    InteractablePickupScript* pickup = HeldPickup();
-    if (pickup == nullptr) return;
-    pickup->doPickupPutdown(false);
-    world().Destroy(&pickup->object());
-    EmptyHand();
-}
-
-void InteractionManagerScript::RemoveLate() {
-    if (engine::Object* held = currentHeldObject.TryGet()) world().Destroy(held);
-    EmptyHand();
-}
-
-void InteractionManagerScript::holdObjectFromGameLoad(InteractablePickupScript* pickup) {
-    if (pickup != nullptr) moveObjectToPlayersHand(&pickup->object());
-}
-
-void InteractionManagerScript::holdObjectFromGameLoad(engine::Object* target) {
-    moveObjectToPlayersHand(target);
-}
-
-void InteractionManagerScript::GetInfoFromHand(engine::Object* target) {
-    if (target == nullptr) return;
-    currentInteractableObject = target;
-    if (auto* pickup = target->GetComponent<InteractablePickupScript>()) {
-        pickup->doPickupPutdown(false);
-        pickup->unHighlightObject();
-    }
-}
-
-void InteractionManagerScript::putObjectIntoInventory(InteractableInventoryItemScript* item,
-                                                      bool /*playSound*/) {
-    if (item == nullptr) return;
-    InventoryManagerScript* inventory = inventoryManager.TryGet();
-    if (inventory == nullptr) {
-        engine::Log::Error(":: There was no InventoryManagerScript attached to '" + object().name() +
-                           "'. The item stays where it is.");
-        return;
-    }
-    engine::Object& stored = item->object();
-    // The object leaves the hand and the view: nothing may keep pointing at it.
-    if (currentHeldObject == &stored) EmptyHand();
-    if (currentInteractableObject == &stored) DropFocus();
-    if (!inventory->addInventoryItem(item)) {
-        world().Destroy(&stored);
-        return;
-    }
-    SetKinematic(stored, true);
-    SetCollidersTrigger(stored, true);
-    if (engine::Object* anchor = interactionInventoryLocation.TryGet()) {
-        stored.SetPosition(anchor->Position());
-        stored.SetParent(anchor);
-    }
-    SetLayerRecursively(stored, LayerNamed(world(), "ExamineObjects"));
-    stored.SetActive(false);
-}
-
-void InteractionManagerScript::dropObjectFromInventory(InteractableInventoryItemScript* item) {
-    if (item == nullptr) {
-        engine::Log::Error(
-            "KyvInteractionManagerScript.dropObjectFromInventory() was given no item to drop.");
-        return;
-    }
-    if (!SePuedeTirar()) {
-        // Blocked by a wall: the item returns to the inventory rather than vanish between the two.
-        putObjectIntoInventory(item);
-        return;
-    }
-    item->object().SetActive(true);
-    tossObject(item);
-}
-
-void InteractionManagerScript::holdObjectFromInventory(InteractableInventoryItemScript* item) {
-    engine::Log::Info("lo cojo");
-    if (item == nullptr) return;
-    if (currentHeldObject) {
-        if (InteractableInventoryItemScript* heldItem = HeldItem()) {
-            putObjectIntoInventory(heldItem);
-        } else if (InteractablePickupScript* pickup = HeldPickup()) {
-            if (!SePuedeTirar()) {
-                putObjectIntoInventory(item);
-                return;
-            }
-            pickup->doPickupPutdown(false);
-            tossObject(pickup);
-            EmptyHand();
-        } else {
-            engine::Log::Warning(
-                "KyvInteractionManagerScript.holdObjectFromInventory():: Asked to hold unsupported "
-                "type '" +
-                BaseInteraccion::TypeName(getHeldObjectType()) + "' object. Nothing will be held.");
-            putObjectIntoInventory(item);
-            return;
-        }
-    }
-    item->object().SetActive(true);
-    moveObjectToPlayersHand(&item->object());
-}
-
-void InteractionManagerScript::consumeObjectFromInventory(InteractableInventoryItemScript* item) {
-    if (item == nullptr) return;
-    if (auto* consumer = item->GetComponent<InventoryConsumer>()) {
-        item->object().SetActive(true);
-        consumer->consumeItem();
-        return;
-    }
-    engine::Log::Error("KyvInteractionManagerScript.consumeObjectFromInventory() asked to consume item '" +
-                       item->object().name() +
-                       "' but this item has no KyvInventoryConsumer attached. Destroying item instead!");
-    world().Destroy(&item->object());
-}
-
-// [SECTION] Docking
-
-void InteractionManagerScript::DockForced(InteractableDockScript* dock) {
-    if (dock != nullptr) DockPlayer(dock);
-}
-
-void InteractionManagerScript::DockFromFocus(InteractableDockScript* dock) {
-    if (currentDock) {
-        engine::Log::Info("no podemos seguir saltando" + currentDock->name());
-        UnDockPlayer();
-    }
-    DockPlayer(dock);
-}
-
-void InteractionManagerScript::DockPlayer(InteractableDockScript* dock) {
-    currentDock = &dock->object();
-    dock->dock();
-    engine::Object* focus = dock->myFocusTransform.Get();
-    if (ControlPlayer* ctrl = mCtrlPlayer.TryGet())
-        ctrl->dockThePlayer(dock->myDockTransform.Get(), focus->Position(), dock->SmoothDock());
-    currentDockActionType = DockState::DOCKING;
-    dockingInProgress = true;
-    if (CamController* rig = CamController::instance.TryGet()) {
-        rig->docked = true;
-        if (SoundManager* sound = SoundManager::Instance.TryGet()) sound->SoundSonido3D("hide", focus);
-        if (engine::Component* camPickup = rig->camPickup.TryGet()) camPickup->SetEnabled(false);
-        rig->canLook = false;
-        rig->soloFollow = true;
-        rig->LookAtPosition(focus->Position());
-        rig->UpdateCameraToCurrentRotation();
-    }
-    if (TouchActions* touch = TouchPanel()) {
-        ShowTouchButton(touch->btnCrouch, false);
-        ShowTouchButton(touch->btnMenu, false);
-    }
-}
-
-void InteractionManagerScript::UnDockPlayer() {
-    if (ControlPlayer* ctrl = mCtrlPlayer.TryGet()) ctrl->unDockThePlayer(true);
-    if (InteractableDockScript* dock = Dock()) dock->unDock();
-    currentDockActionType = DockState::UNDOCKING;
-    dockingInProgress = true;
-    if (CamController* rig = CamController::instance.TryGet())
-        if (engine::Component* camPickup = rig->camPickup.TryGet()) camPickup->SetEnabled(true);
-    if (TouchActions* touch = TouchPanel()) {
-        ShowTouchButton(touch->btnCrouch, true);
-        ShowTouchButton(touch->btnMenu, true);
-    }
-}
-
-void InteractionManagerScript::Levantate() {
-    if (!currentDock) return;
-    UnDockPlayer();
-    CamController* rig = CamController::instance.TryGet();
-    engine::Object* player = thePlayer.TryGet();
-    if (rig != nullptr && player != nullptr) {
-        rig->object().SetParent(player);
-        rig->object().SetParent(nullptr);
-    }
-}
-
-void InteractionManagerScript::LeaveDockAtOnce() {
-    ControlPlayer* ctrl = mCtrlPlayer.TryGet();
-    if (!currentDock && (ctrl == nullptr || !ctrl->playerDocked)) return;  // not in a dock: nothing to undo
-    if (ctrl != nullptr) ctrl->LeaveDockAtOnce();
-    InteractableDockScript* dock = Dock();
-    currentDock = nullptr;
-    dockingInProgress = false;
-    currentDockActionType = DockState::IDLE;
-    busyDocking = false;
-    if (dock != nullptr) {
-        dock->unDock();
-        dock->finishUnDocking();
-    }
-    if (CamController* rig = CamController::instance.TryGet()) {
-        rig->docked = false;
-        rig->soloFollow = false;
-        if (engine::Component* camPickup = rig->camPickup.TryGet()) camPickup->SetEnabled(true);
-    }
-    if (TouchActions* touch = TouchPanel()) {
-        ShowTouchButton(touch->btnCrouch, true);
-        ShowTouchButton(touch->btnMenu, true);
-    }
-}
-
-void InteractionManagerScript::restoreCurrentDockFromSavedGame(engine::Object* dock) {
-    currentDock = dock;
-    dockingInProgress = false;
-}
-
 // [SECTION] States
 
 void InteractionManagerScript::ChangeState(eInteractionState state) {
@@ -803,7 +435,7 @@ void InteractionManagerScript::resumePlayerAndInteraction(bool /*resetLook*/) {
 
 void InteractionManagerScript::openMenu() {
     OrvMenu* menu = OrvMenu::Instance.TryGet();
-    engine::Log::Info("Sacar menu" + StateName(currentInteractionState) + "y ademas " +
+    engine::Log::Info("Sacar menu" + engine::EnumName(currentInteractionState) + "y ademas " +
                       (menu != nullptr ? menu->object().name() : std::string("null")));
     if (menu == nullptr) return;
     RestoreSensitivity();
@@ -884,116 +516,10 @@ void InteractionManagerScript::resetPlayerOnReturnToMainMenu() {
     }
 }
 
-// [SECTION] Highlights and the HUD record
-
-void InteractionManagerScript::updateObjectHighlights() {
-    eInteractionType held = getHeldObjectType();
-    BaseInteraccion* focus = FocusedInteractable();
-    eInteractionType looked = focus != nullptr ? focus->getInteractionType() : eInteractionType::NULL_TYPE;
-    if (currentPutbackObject) looked = eInteractionType::PUT_BACK;
-
-    bool handFull = held == eInteractionType::PICKUP || held == eInteractionType::INVENTORY;
-    if (held != eInteractionType::NULL_TYPE && !handFull) {
-        engine::Log::Error(
-            "KyvInteractionManagerScript.updateControlHints():: Player is holding object of type '" +
-            BaseInteraccion::TypeName(held) + "' which is not implemented.");
-        return;
-    }
-    if (ControlPlayer* ctrl = mCtrlPlayer.TryGet()) ctrl->hipnotizado = looked == eInteractionType::SPIRAL;
-
-    switch (looked) {
-        case eInteractionType::NULL_TYPE:
-            if (focus != nullptr) focus->unHighlightObject();
-            break;
-        case eInteractionType::PUT_BACK:
-            if (!handFull && focus != nullptr) focus->unHighlightObject();
-            break;
-        case eInteractionType::STATIC:
-        case eInteractionType::PICKUP:
-            if (!handFull) focus->highlightObject();
-            break;
-        case eInteractionType::ACTIVATE:
-            if (!handFull || focus->interactionsAllowedWhenHoldingObject()) focus->highlightObject();
-            break;
-        case eInteractionType::INVENTORY:
-            focus->highlightObject();
-            break;
-        case eInteractionType::DOCK:
-            if (!static_cast<InteractableDockScript*>(focus)->isOccupied()) focus->highlightObject();
-            break;
-        case eInteractionType::SPIRAL:
-            break;
-        default:
-            engine::Log::Error("KyvInteractionManagerScript:: Given bad eInteractionType '" +
-                               BaseInteraccion::TypeName(looked) + "'.");
-            break;
-    }
-}
-
-void InteractionManagerScript::refreshHUDData() {
-    OrvHUDData& d = myHUDData;
-    d.examiningObject = examiningObject;
-    d.zoomedIn = cameraZoomedIn;
-    InteractableDockScript* dock = Dock();
-    d.dockedRightNow = static_cast<bool>(currentDock);
-    d.dockTransitionHappeningRightNow = dockingInProgress;
-    d.currentDockHint = dock != nullptr ? dock->DockHintText() : std::string();
-    d.currentUndockHint = dock != nullptr ? dock->UnDockHintText() : std::string();
-
-    BaseInteraccion* held = InteractableOf(currentHeldObject.TryGet());
-    d.heldType = held != nullptr ? held->getInteractionType() : eInteractionType::NULL_TYPE;
-    d.heldObjectInteractionString = held != nullptr ? held->interactionString : std::string();
-    d.heldObjectinteractionsAllowedWhenHoldingObject =
-        held != nullptr && held->interactionsAllowedWhenHoldingObject();
-    if (held == nullptr)
-        d.heldObjectInventoryItemName.clear();
-    else if (auto* heldItem = dynamic_cast<InteractableInventoryItemScript*>(held))
-        d.heldObjectInventoryItemName = heldItem->ItemName();
-
-    BaseInteraccion* focus = FocusedInteractable();
-    d.lookedAtType = focus != nullptr ? focus->getInteractionType() : eInteractionType::NULL_TYPE;
-    if (currentPutbackObject) d.lookedAtType = eInteractionType::PUT_BACK;
-    d.lookedAtInteractionString = focus != nullptr ? focus->interactionString : std::string();
-    if (focus == nullptr) {
-        d.lookedAtInventoryPickupPermitted = false;
-        d.lookedAtInventoryItemName.clear();
-        d.lookedAtDockHint.clear();
-        d.lookedAtDockOccupied = false;
-        d.lookedAtPickupInteractionsAllowedWhenHoldingObject = false;
-    } else {
-        d.cerradura = focus->esCerradura;
-        if (auto* item = dynamic_cast<InteractableInventoryItemScript*>(focus)) {
-            d.lookedAtInventoryPickupPermitted = item->pickupPermitted;
-            d.lookedAtInventoryItemName = item->ItemName();
-        }
-        if (auto* focusDock = dynamic_cast<InteractableDockScript*>(focus)) {
-            d.lookedAtDockHint = focusDock->DockHintText();
-            d.lookedAtDockOccupied = focusDock->occupied;
-        }
-        if (auto* pickup = dynamic_cast<InteractablePickupScript*>(focus))
-            d.lookedAtPickupInteractionsAllowedWhenHoldingObject =
-                pickup->interactionsAllowedWhenHoldingObject();
-        if (auto* act = dynamic_cast<OrvInteraccionActivar*>(focus))
-            d.lookedAtActivateAllowedWhenHoldingObject = act->interactionsAllowedWhenHoldingObject();
-    }
-    d.lookedAtPickupPutbackString.clear();
-    if (currentPutbackObject) {
-        if (InteractableInventoryItemScript* heldItem = HeldItem())
-            d.lookedAtPickupPutbackString = heldItem->ItemName();
-        else if (InteractablePickupScript* pickup = HeldPickup())
-            d.lookedAtPickupPutbackString = Localize(pickup->putBackString);
-    }
-}
-
-void InteractionManagerScript::unhideAllUI() {
-    updateObjectHighlights();
-    refreshHUDData();
-}
-
 // [SECTION] Lookups
 
 InteractionManagerScript::eInteractionType InteractionManagerScript::getHeldObjectType() const {
-    BaseInteraccion* held = InteractableOf(currentHeldObject.TryGet());
+    BaseInteraccion* held = HeldInteractable();
     return held != nullptr ? held->getInteractionType() : eInteractionType::NULL_TYPE;
 }
 
@@ -1003,7 +529,7 @@ std::array<std::string, 6> InteractionManagerScript::FetchCurrentInteractionDebu
         return o != nullptr ? o->name() : std::string();
     };
     BaseInteraccion* focus = FocusedInteractable();
-    BaseInteraccion* held = InteractableOf(currentHeldObject.TryGet());
+    BaseInteraccion* held = HeldInteractable();
     return {nameOf(currentInteractableObject),
             focus != nullptr ? BaseInteraccion::TypeName(focus->getInteractionType()) : std::string(),
             nameOf(currentPutbackObject),
@@ -1014,6 +540,10 @@ std::array<std::string, 6> InteractionManagerScript::FetchCurrentInteractionDebu
 
 BaseInteraccion* InteractionManagerScript::FocusedInteractable() const {
     return InteractableOf(currentInteractableObject.TryGet());
+}
+
+BaseInteraccion* InteractionManagerScript::HeldInteractable() const {
+    return InteractableOf(currentHeldObject.TryGet());
 }
 
 InteractablePickupScript* InteractionManagerScript::HeldPickup() const {

@@ -23,6 +23,7 @@
 #include "interaction/BaseInteraccion.h"
 #include "interaction/OrvHUDData.h"
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/render/Ray.h"
@@ -171,6 +172,7 @@ class InteractionManagerScript : public engine::Component {
 
     // --- Lookups ---
     [[nodiscard]] BaseInteraccion* FocusedInteractable() const;
+    [[nodiscard]] BaseInteraccion* HeldInteractable() const;
     [[nodiscard]] InteractablePickupScript* HeldPickup() const;
     [[nodiscard]] InteractableInventoryItemScript* HeldItem() const;
     [[nodiscard]] InteractableDockScript* Dock() const;
@@ -181,3 +183,9 @@ class InteractionManagerScript : public engine::Component {
 };
 
 }  // namespace umbravox
+
+// The names data, scripts and logs use for the members, in member order.
+template <>
+struct engine::EnumNames<umbravox::InteractionManagerScript::eInteractionState> {
+    static constexpr const char* names[] = {"FREE", "IN_MENU", "SUSPENDED"};
+};

@@ -10,7 +10,6 @@
 #include "interaction/InteractableSpiralScript.h"
 #include "interaction/InteractableStaticScript.h"
 #include "interaction/InteractionManagerScript.h"
-#include "interaction/InteractionReflect.h"
 #include "interaction/InventoryConsumer.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/MuebleActivar.h"

@@ -6,7 +6,7 @@
 namespace umbravox {
 
 void InventoryConsumer::OnUpdate() {
-    if (consumptionCompleted && !object().IsBeingDestroyed()) world().Destroy(&object());
+    if (consumptionCompleted && !object().isBeingDestroyed()) world().Destroy(&object());
 }
 
 }  // namespace umbravox

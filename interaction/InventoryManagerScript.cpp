@@ -109,7 +109,7 @@ void InventoryManagerScript::destroyInventoryItemsOfType(eInventoryItems type, i
 
 InteractableInventoryItemScript* InventoryManagerScript::RemoveById(int instanceID) {
     auto it = std::find_if(inventoryItems.begin(), inventoryItems.end(), [instanceID](const auto& entry) {
-        return entry && entry->object().InstanceId() == instanceID;
+        return entry && entry->object().instanceId() == instanceID;
     });
     if (it == inventoryItems.end()) return nullptr;
     InteractableInventoryItemScript* entry = it->Get();
@@ -118,7 +118,7 @@ InteractableInventoryItemScript* InventoryManagerScript::RemoveById(int instance
     if (entry->stackable && count != 1) {
         // The stack keeps its entry; the player gets a copy, inactive under the same anchor like the
         // original.
-        engine::Object& copy = world().Instantiate(entry->object(), entry->object().Parent());
+        engine::Object& copy = world().Instantiate(entry->object(), entry->object().parent());
         copy.SetName(entry->object().name());
         handedOut = copy.GetComponent<InteractableInventoryItemScript>();
         if (handedOut == nullptr) {  // a copy carries its original's components; never expected
@@ -188,7 +188,7 @@ std::vector<InventoryItemData> InventoryManagerScript::getInventoryData() {
         InteractableInventoryItemScript* item = entry.Get();
         out.emplace_back(item->ItemName(), item->stackable, inventoryQuantity(item->inventoryItemType),
                          item->canBeHeld, item->canBeDropped, item->canBeConsumed,
-                         item->object().InstanceId());
+                         item->object().instanceId());
     }
     return out;
 }

@@ -17,6 +17,7 @@
 #include "interaction/InventoryItemData.h"
 #include "interaction/NoteEntry.h"
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Handle.h"
 
 namespace umbravox {
@@ -96,3 +97,11 @@ class InventoryManagerScript : public engine::Component {
 };
 
 }  // namespace umbravox
+
+// The names data, scripts and logs use for the members, in member order.
+template <>
+struct engine::EnumNames<umbravox::InventoryManagerScript::eInventoryItems> {
+    static constexpr const char* names[] = {"Blocked", "Palanca", "BlockEver",  "Fuse",      "KeyTool",
+                                            "KeySP1",  "KeySP2",  "Partitura",  "PaloLargo", "PassCode",
+                                            "KeyBox",  "Clip",    "PistolMind", "Verja",     "Guante"};
+};

@@ -14,6 +14,7 @@
 #include "interaction/BaseInteraccion.h"
 #include "interaction/GenericEvent.h"
 #include "interaction/InventoryManagerScript.h"
+#include "platform/core/EnumNames.h"
 
 namespace umbravox {
 
@@ -78,3 +79,9 @@ class OrvInteraccionActivar : public BaseInteraccion {
 };
 
 }  // namespace umbravox
+
+// The names data, scripts and logs use for the members, in member order.
+template <>
+struct engine::EnumNames<umbravox::OrvInteraccionActivar::eInventoryRequirementMode> {
+    static constexpr const char* names[] = {"IN_HAND", "IN_INVENTORY", "IN_HAND_OR_INVENTORY"};
+};

@@ -28,7 +28,7 @@ void Puerta::OnCreate() {
 
 void Puerta::OnStart() {
     engine::Object& pivot =
-        world().CreateObject(object().name() + " pivot", object().Parent(), object().scene());
+        world().CreateObject(object().name() + " pivot", object().parent(), object().scene());
     pivot.SetPosition(object().Position());
     pivot.SetRotation(object().Rotation());
     object().SetParent(&pivot);

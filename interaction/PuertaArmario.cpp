@@ -37,7 +37,7 @@ void PuertaArmario::TurnTo(float angle) {
 engine::Sequence PuertaArmario::Turning(float angle) {
     const engine::Quat target = engine::math::Euler({0.f, 0.f, angle});
     // Read where it writes: a cabinet inside a turned wagon would otherwise jump at the first frame.
-    const engine::Quat start = useinternal ? object().LocalRotation() : object().Rotation();
+    const engine::Quat start = useinternal ? object().localRotation() : object().Rotation();
     engine::Log::Info("start es " + AnglesText(engine::math::EulerAngles(start)) + "angula" +
                       AnglesText(engine::math::EulerAngles(target)));
     busy = true;

@@ -16,7 +16,7 @@ void TomaCajon::OnStart() {
 void TomaCajon::Setup() {
     miBox = GetComponent<engine::BoxCollider>();
     miInterac = GetComponent<OrvInteraccionActivar>();
-    backPosition = object().LocalPosition();
+    backPosition = object().localPosition();
     Gotoposition = backPosition + engine::Vec3(destinoX, destinoY, destinoZ);
     if (OrvInteraccionActivar* label = miInterac.TryGet())
         label->interactionString = Localize(world(), abrir);
@@ -57,7 +57,7 @@ engine::Sequence TomaCajon::Sliding(bool opening) {
 }
 
 engine::Sequence TomaCajon::SlideTo(engine::Vec3 destination) {
-    currentPos = object().LocalPosition();
+    currentPos = object().localPosition();
     for (float t = 0.f; t < kSlideTime; t += world().time().deltaTime) {
         object().SetLocalPosition(glm::mix(currentPos, destination, engine::math::Clamp01(t / kSlideTime)));
         co_await engine::NextFrame();

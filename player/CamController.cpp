@@ -4,7 +4,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -12,6 +11,7 @@
 #include "player/CameraShake.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerPlatform.h"
+#include "settings/PrefKeys.h"
 
 namespace umbravox {
 
@@ -32,8 +32,7 @@ engine::Quat LookAngles(float pitch, float yaw) {
 void CamController::OnCreate() {
     instance = this;  // the newest rig wins
     camTransform = &object();
-    const auto* prefs = world().GetSystem<engine::Preferences>();
-    sensivityValue = prefs != nullptr ? prefs->GetFloat("looksensitivity") : 0.f;
+    sensivityValue = pref::Get(world(), pref::looksensitivity);
 }
 
 void CamController::OnStart() {

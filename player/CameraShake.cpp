@@ -11,7 +11,7 @@ constexpr const char* kShakeName = "CameraShake";
 }  // namespace
 
 void CameraShake::OnEnable() {
-    if (eyesTranform) originalPos = eyesTranform->LocalPosition();
+    if (eyesTranform) originalPos = eyesTranform->localPosition();
 }
 
 void CameraShake::ShakeJump() {
@@ -29,7 +29,7 @@ void CameraShake::DetenSahke() {
 engine::Sequence CameraShake::Shake(float amount, float duration, float range, float fraction) {
     engine::Object& marker = *eyesTranform;
     // A shake started during another one keeps the first one's rest, so the marker still ends where it was.
-    if (running_ == 0) rest_ = marker.LocalPosition();
+    if (running_ == 0) rest_ = marker.localPosition();
     // Counted down however the shake ends: run out, stopped, or cut off with its object.
     struct Running {
         int& count;
@@ -47,7 +47,7 @@ engine::Sequence CameraShake::Shake(float amount, float duration, float range, f
         engine::Random& random = world().random();
         const float x = random.Range(-range, range) * scale;
         const float y = random.Range(-range, range) * scale;
-        const engine::Vec3 current = marker.LocalPosition();
+        const engine::Vec3 current = marker.localPosition();
         marker.SetLocalPosition(current + (rest + engine::Vec3(x, y, 0.f) - current) * fraction);
         co_await engine::Wait(kStepSeconds);
         remaining -= world().time().deltaTime;

@@ -1,3 +1,14 @@
+// The player controller: movement and footsteps in the physics step, docking, crouching, ladders, hypnosis.
+//
+// [SECTION] Tunables and helpers
+// [SECTION] Lifecycle
+// [SECTION] Physics step: movement, footsteps, head bob
+// [SECTION] Frame: docking, crouch, height, first steps
+// [SECTION] Ladders
+// [SECTION] Docking
+// [SECTION] Crouch button and forced poses
+// [SECTION] Hypnosis
+
 #include "player/ControlPlayer.h"
 
 #include <algorithm>
@@ -5,7 +16,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -16,6 +26,7 @@
 #include "player/PlayerLinks.h"
 #include "player/PlayerPlatform.h"
 #include "player/Salud.h"
+#include "settings/PrefKeys.h"
 
 namespace umbravox {
 
@@ -78,7 +89,7 @@ float Approach(float value, float goal, float share) {
 }
 
 engine::Object* FindDescendant(engine::Object& root, std::string_view name) {
-    for (const auto& child : root.Children()) {
+    for (const auto& child : root.children()) {
         if (child->name() == name) return child.get();
         if (engine::Object* found = FindDescendant(*child, name)) return found;
     }
@@ -100,7 +111,7 @@ void ControlPlayer::OnCreate() {
     } else {
         engine::Log::Warning("ControlPlayer: '" + object().name() + "' has no character controller");
     }
-    if (engine::Object* eyes = misOjos.TryGet()) cameraOffsetStanding = eyes->LocalPosition();
+    if (engine::Object* eyes = misOjos.TryGet()) cameraOffsetStanding = eyes->localPosition();
     bobCurveTime = CameraBobCurve.back().x;
     miSalud = GetComponent<Salud>();
     createdAt_ = world().time().time;
@@ -115,9 +126,8 @@ void ControlPlayer::BecomePlayable() {
     if (engine::Camera* main = engine::Camera::Main(world())) m_Camera = main;
     cumulativeStepCycleCount = 0.f;
     nextStepInCycle = 0.f;
-    const auto* prefs = world().GetSystem<engine::Preferences>();
-    dificil = prefs != nullptr ? prefs->GetInt("Dificil") : 0;
-    mouseSensi = prefs != nullptr ? prefs->GetFloat("looksensitivity") : 0.f;
+    dificil = pref::Get(world(), pref::Dificil);
+    mouseSensi = pref::Get(world(), pref::looksensitivity);
     StartSequence(TakeHudButton(), "TakeHudButton");
 }
 
@@ -251,7 +261,7 @@ void ControlPlayer::UpdateCameraBob(float bobSpeed) {
     engine::Object& eyes = *misOjos;
     const engine::Vec3 goal{x * bobRangeStanding.x + cameraOffsetStanding.x,
                             cameraOffsetStanding.y + y * bobRangeStanding.y, -0.15f};
-    eyes.SetLocalPosition(eyes.LocalPosition() + (goal - eyes.LocalPosition()) * kBobFollow);
+    eyes.SetLocalPosition(eyes.localPosition() + (goal - eyes.localPosition()) * kBobFollow);
 }
 
 // [SECTION] Frame: docking, crouch, height, first steps

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Sequence.h"
@@ -157,3 +158,9 @@ class ControlPlayer : public engine::Component {
 };
 
 }  // namespace umbravox
+
+// The names data, scripts and logs use for the members, in member order.
+template <>
+struct engine::EnumNames<umbravox::ControlPlayer::ePlayerDockingState> {
+    static constexpr const char* names[] = {"IDLE", "DOCKING", "UNDOCKING"};
+};

@@ -15,10 +15,13 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerLinks.h"
 #include "settings/MenuHUD.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
+#include "ui/UIHint.h"
 
 namespace umbravox {
 
@@ -56,6 +59,12 @@ class GameLinks final : public PlayerLinks {
     engine::Object* HudObject() override {
         OrvHud* hud = OrvHud::Instance.TryGet();
         return hud != nullptr ? &hud->object() : nullptr;
+    }
+    void RecolorHint(engine::Object& holder, const engine::Vec4& color) override {
+        const UIHint* hint = holder.GetComponent<UIHint>();
+        if (hint == nullptr) return;
+        hint->hintText->color = color;
+        hint->myIcons->color = color;
     }
 
     engine::Object& PlayerObject() override { return OrvPlayer::instance->object(); }

@@ -6,9 +6,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "player/PlayerPlatform.h"
+#include "settings/PrefKeys.h"
 
 namespace umbravox {
 
@@ -67,8 +67,7 @@ std::string NoAxis(const char* where, eInput id) {
 }  // namespace
 
 std::string InputName(eInput id) {
-    const int i = static_cast<int>(id);
-    return i >= 0 && i < kInputCount ? engine::EnumNames<eInput>::names[i] : std::to_string(i);
+    return engine::EnumName(id);
 }
 
 void InputManager::KyvInputButton::Pressed(long long frame) {
@@ -100,8 +99,7 @@ void InputManager::OnCreate() {
 
 void InputManager::OnStart() {
     if (duplicate_) return;
-    const auto* prefs = world().GetSystem<engine::Preferences>();
-    const float stored = prefs != nullptr ? prefs->GetFloat("looksensitivity") : 0.f;
+    const float stored = pref::Get(world(), pref::looksensitivity);
     lookSensitivity = {stored, stored};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the player subsystem asks of the rest of the game: the game manager, the player singleton and the
-// core, the interaction manager, the AI director, the sound manager and the black screen cover.
+// core, the HUD, the interaction manager, the AI director, the sound manager and the black screen cover.
+// Player code includes no header of those subsystems; it asks here.
 //
 // - One set of links per World, reached with Links(world). The game's own links (GameLinks.cpp) call the
 //   scene managers through their class-wide instances; a test may install its own to watch the calls.
@@ -9,6 +10,8 @@
 
 #include <memory>
 #include <string>
+
+#include "platform/core/Math.h"
 
 namespace engine {
 class Object;
@@ -39,6 +42,8 @@ class PlayerLinks {
 
     // --- HUD ---
     [[nodiscard]] virtual engine::Object* HudObject() = 0;  // the in-game HUD's object; nullptr when none
+    // The text and icon of the phone hint on `holder` take `color`; a holder without a hint is left alone.
+    virtual void RecolorHint(engine::Object& holder, const engine::Vec4& color) = 0;
 
     // --- Player singleton and core ---
     [[nodiscard]] virtual engine::Object& PlayerObject() = 0;  // the player singleton's object

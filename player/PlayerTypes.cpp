@@ -23,18 +23,13 @@
 #include "player/Salud.h"
 #include "player/TouchActions.h"
 
-namespace engine {
-template <>
-struct EnumNames<umbravox::ControlPlayer::ePlayerDockingState> {
-    static constexpr const char* names[] = {"IDLE", "DOCKING", "UNDOCKING"};
-};
-}  // namespace engine
-
 namespace umbravox {
 
-void RegisterPlayerTypes() {
-    using engine::DeclareComponent;
+namespace {
 
+using engine::DeclareComponent;
+
+void DeclareInputManager() {
     DeclareComponent<InputManager>("InputManager")
         .Order(order::kInputManager)
         .Field("flipGamepadYAxis", &InputManager::flipGamepadYAxis)
@@ -54,7 +49,9 @@ void RegisterPlayerTypes() {
         .Op("FlushInputs", &InputManager::FlushInputs)
         .Op("DoSentarse", &InputManager::DoSentarse)
         .Op("QuitaSentado", &InputManager::QuitaSentado);
+}
 
+void DeclareTouchActions() {
     DeclareComponent<TouchActions>("TouchActions")
         .Field("btnTirar", &TouchActions::btnTirar)
         .Field("btnActiva", &TouchActions::btnActiva)
@@ -93,14 +90,20 @@ void RegisterPlayerTypes() {
         .Op("DisableVideoBtn", &TouchActions::DisableVideoBtn)
         .Op("CambiaHud", &TouchActions::CambiaHud)
         .Op("QuitarArma", &TouchActions::QuitarArma);
+}
 
+void DeclareDraggingZone() {
     DeclareComponent<DraggingZone>("DraggingZone");
+}
 
+void DeclareMyVirtualButton() {
     DeclareComponent<MyVirtualButton>("MyVirtualButton")
         .Base<engine::Selectable>()
         .Field("OnPressEvent", &MyVirtualButton::OnPressEvent)
         .Field("OnReleaseEvent", &MyVirtualButton::OnReleaseEvent);
+}
 
+void DeclareControlPlayer() {
     DeclareComponent<ControlPlayer>("ControlPlayer")
         .Order(order::kPlayerController)
         .Field("walkCrouching", &ControlPlayer::walkCrouching)
@@ -178,7 +181,9 @@ void RegisterPlayerTypes() {
         .Op("resetPlayerForMainMenu", &ControlPlayer::resetPlayerForMainMenu)
         .Op("setPlayerLookToNeutralLevelLoadedPosition",
             &ControlPlayer::setPlayerLookToNeutralLevelLoadedPosition);
+}
 
+void DeclareSalud() {
     DeclareComponent<Salud>("Salud")
         .Field("muriendo", &Salud::muriendo)
         .Op("MueroRestart", &Salud::MueroRestart)
@@ -186,7 +191,9 @@ void RegisterPlayerTypes() {
         .Op("QuitaRigid", &Salud::QuitaRigid)
         .Op("Electrocuta", &Salud::Electrocuta)
         .Op("MuertoSpiral", &Salud::MuertoSpiral);
+}
 
+void DeclareCamController() {
     DeclareComponent<CamController>("CamController")
         .Field("camPickup", &CamController::camPickup)
         .Field("mCamera", &CamController::mCamera)
@@ -224,13 +231,17 @@ void RegisterPlayerTypes() {
         .Op("PrevJump", &CamController::PrevJump)
         .Op("AfterJump", &CamController::AfterJump)
         .Op("TiemBla", &CamController::TiemBla);
+}
 
+void DeclareCameraShake() {
     DeclareComponent<CameraShake>("CameraShake")
         .Field("eyesTranform", &CameraShake::eyesTranform)
         .Field("originalPos", &CameraShake::originalPos)
         .Op("ShakeJump", &CameraShake::ShakeJump)
         .Op("DetenSahke", &CameraShake::DetenSahke);
+}
 
+void DeclareCamControlFactory() {
     DeclareComponent<CamControlFactory>("CamControlFactory")
         .Field("posTarget", &CamControlFactory::posTarget)
         .Field("controlPath", &CamControlFactory::controlPath)
@@ -247,7 +258,9 @@ void RegisterPlayerTypes() {
         .Op("Retrocede", &CamControlFactory::Retrocede)
         .Op("Acople", &CamControlFactory::Acople)
         .Op("ResetCamGuia", &CamControlFactory::ResetCamGuia);
+}
 
+void DeclareAssignCam() {
     DeclareComponent<AssignCam>("AssignCam")
         .Field("mBrain", &AssignCam::mBrain)
         .Field("mDirector", &AssignCam::mDirector)
@@ -261,7 +274,9 @@ void RegisterPlayerTypes() {
         .Op("FraseGameOver", &AssignCam::FraseGameOver)
         .Op("FrasesGoodEnd", &AssignCam::FrasesGoodEnd)
         .Op("SendhintHari", &AssignCam::SendhintHari);
+}
 
+void DeclareLerpCamera() {
     DeclareComponent<LerpCamera>("LerpCamera")
         .Field("posSettings", &LerpCamera::posSettings)
         .Field("posSettings2", &LerpCamera::posSettings2)
@@ -272,8 +287,27 @@ void RegisterPlayerTypes() {
         .Op("LerpToPlay", &LerpCamera::LerpToPlay)
         .Op("LerpToSettings", &LerpCamera::LerpToSettings)
         .Op("LerpToMision", &LerpCamera::LerpToMision);
+}
 
+void DeclareCameraMotor() {
     DeclareComponent<CameraMotor>("CameraMotor").Field("anim", &CameraMotor::anim);
+}
+
+}  // namespace
+
+void RegisterPlayerTypes() {
+    DeclareInputManager();
+    DeclareTouchActions();
+    DeclareDraggingZone();
+    DeclareMyVirtualButton();
+    DeclareControlPlayer();
+    DeclareSalud();
+    DeclareCamController();
+    DeclareCameraShake();
+    DeclareCamControlFactory();
+    DeclareAssignCam();
+    DeclareLerpCamera();
+    DeclareCameraMotor();
 }
 
 }  // namespace umbravox

@@ -1,22 +1,14 @@
 #include "player/TouchActions.h"
 
 #include "platform/core/Object.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "player/PlayerLinks.h"
 #include "player/PlayerPlatform.h"
-#include "ui/UIHint.h"
 
 namespace umbravox {
 
 namespace {
 void Show(const engine::Ref<engine::Object>& widget, bool on) {
     widget->SetActive(on);
-}
-
-void RecolorHint(const UIHint& hint, const engine::Vec4& color) {
-    hint.hintText->color = color;
-    hint.myIcons->color = color;
 }
 }  // namespace
 
@@ -79,9 +71,8 @@ void TouchActions::CambiaHud(float value) {
     color.a = value;
     SetGraphicColor(*icon, color);
     SetGraphicColor(*btnMenu, color);
-    for (const engine::Ref<engine::Object>& holder : {btnTirar, btnActiva, btnUnDock}) {
-        if (const UIHint* hint = holder->GetComponent<UIHint>()) RecolorHint(*hint, color);
-    }
+    for (const engine::Ref<engine::Object>& holder : {btnTirar, btnActiva, btnUnDock})
+        Links(world()).RecolorHint(*holder, color);
     SetGraphicColor(*btnShoot, color);
     if (engine::Object* label = btnShoot->Child(0)) SetGraphicColor(*label, color);
     SetGraphicColor(*btnVideoItem, color);

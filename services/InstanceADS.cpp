@@ -15,7 +15,7 @@ void InstanceADS::OnCreate() {
 
 void InstanceADS::OnStart() {
     // Not at creation: making a root persistent while its scene is being woken would skip the next root.
-    if (Instance.TryGet() == this && object().Parent() == nullptr) object().SetPersistent(true);
+    if (Instance.TryGet() == this && object().parent() == nullptr) object().SetPersistent(true);
 }
 
 void InstanceADS::OnDestroy() {

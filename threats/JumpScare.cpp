@@ -111,8 +111,8 @@ engine::Sequence JumpScare::TeleportAnim(bool special) {
     engine::Object& camera = gameCamera->object();
     while (elapsedTime < waitTime) {
         const float f = elapsedTime / waitTime;
-        camera.SetLocalPosition(camera.LocalPosition() * (1.f - f));
-        camera.SetLocalRotation(glm::slerp(camera.LocalRotation(), engine::Quat(1.f, 0.f, 0.f, 0.f), f));
+        camera.SetLocalPosition(camera.localPosition() * (1.f - f));
+        camera.SetLocalRotation(glm::slerp(camera.localRotation(), engine::Quat(1.f, 0.f, 0.f, 0.f), f));
         elapsedTime += world().time().deltaTime;
         co_await engine::NextFrame();
     }

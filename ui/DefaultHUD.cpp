@@ -1,6 +1,17 @@
+// The default HUD: the table that decides reticle, label and hints; set-up; the frame; hint texts.
+//
+// [SECTION] The table of held kind by looked-at kind
+// [SECTION] Set-up
+// [SECTION] The frame
+// [SECTION] Hints
+// [SECTION] Reticle and label
+
 #include "ui/DefaultHUD.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
 
 #include "interaction/InteractionHelpers.h"
 #include "platform/core/Log.h"
@@ -26,31 +37,181 @@ T* FindWidget(engine::Object& root, std::string_view name) {
     return o != nullptr ? o->GetComponent<T>() : nullptr;
 }
 
+// [SECTION] The table of held kind by looked-at kind
+
+// What the hand holds, as the table reads it.
+enum class eHeld { ITEM, PICKUP, EMPTY, COUNT };
+
+// What the player looks at, with the one detail of the record that changes the cell.
+enum class eLookedAt {
+    NOTHING,
+    PUT_BACK,
+    STATIC,
+    PICKUP,
+    ACTIVATE_WHILE_HOLDING,  // an activatable that takes a full hand
+    ACTIVATE_TWO_HANDS,      // one that wants both hands free
+    ITEM,
+    FORBIDDEN_ITEM,  // an inventory item that may not be taken
+    DOCK,
+    DROP,
+    SPIRAL,
+    COUNT
+};
+
+enum class eReticleLook { OFF, KEEP, ON };
+enum class eLabelText { INTERACTION, PUT_BACK, RETURN_PUT_BACK, ITEM_NAME, NOT_ALLOWED };
+enum class eLabelExtra { NONE, TWO_HANDS, ACTIVATE_TWO_HANDS };
+enum class eActionText { NONE, THROW, RETURN, ACTIVATE, TAKE, DOCK_HINT };
+enum class eHintShow { KEEP, HIDE, SHOW };
+
 }  // namespace
 
-// How one table row changes the hints: the number and the interact hint before the action text goes out,
-// and what follows it.
-struct DefaultHUD::HintStep {
-    int numberBefore = -1;       // -1: unchanged
-    int interactBefore = -1;     // -1: unchanged, 0 hidden, 1 shown
-    bool distribute = true;      // the action text goes out
-    int numberAfter = -1;        // -1: unchanged
+// One cell of the table: the reticle and its label, how the hints change, and the action text they carry.
+struct DefaultHUD::HudRow {
+    eReticleLook reticle = eReticleLook::KEEP;
+    eLabelText label = eLabelText::INTERACTION;  // with the reticle on
+    eLabelExtra extra = eLabelExtra::NONE;       // a second line; it also marks the reticle unavailable
+    std::optional<eHintTargets> targetsBefore;   // empty: the targets an earlier frame left
+    eHintShow interactBefore = eHintShow::KEEP;
+    bool distribute = true;  // the action text goes out
+    eActionText text = eActionText::NONE;
+    std::optional<eHintTargets> targetsAfter;
     bool interactAfter = false;  // "then": the interact hint is shown afterwards
 };
 
 namespace {
-using HintStep = DefaultHUD::HintStep;
-constexpr HintStep kUnchanged{};
-constexpr HintStep kNothing{-1, -1, false, -1, false};
-constexpr HintStep Number(int n) {
-    return HintStep{n, -1, true, -1, false};
+
+using Row = DefaultHUD::HudRow;
+using Targets = DefaultHUD::eHintTargets;
+
+constexpr Row Off(eActionText text) {
+    Row row{};
+    row.reticle = eReticleLook::OFF;
+    row.text = text;
+    return row;
 }
-constexpr HintStep NumberInteract(int n, bool visible) {
-    return HintStep{n, visible ? 1 : 0, true, -1, false};
+constexpr Row On(eLabelText label, eLabelExtra extra, eActionText text) {
+    Row row{};
+    row.reticle = eReticleLook::ON;
+    row.label = label;
+    row.extra = extra;
+    row.text = text;
+    return row;
 }
-constexpr HintStep kThenZero{-1, -1, true, 0, true};
-constexpr HintStep kInteractThenThree{-1, 1, true, 3, false};
-constexpr HintStep kThenOne{-1, -1, true, 1, false};
+constexpr Row To(Row row, Targets targets, eHintShow interact = eHintShow::KEEP) {
+    row.targetsBefore = targets;
+    row.interactBefore = interact;
+    return row;
+}
+constexpr Row ShowInteract(Row row) {
+    row.interactBefore = eHintShow::SHOW;
+    return row;
+}
+// The text goes out to the targets left before; later texts go to these.
+constexpr Row Then(Row row, Targets targets, bool showInteract = false) {
+    row.targetsAfter = targets;
+    row.interactAfter = showInteract;
+    return row;
+}
+constexpr Row ThenInteract(Row row) {
+    return Then(row, Targets::INTERACT, true);
+}
+constexpr Row Silent(Row row) {
+    row.distribute = false;
+    return row;
+}
+
+using L = eLabelText;
+using X = eLabelExtra;
+using A = eActionText;
+using S = eHintShow;
+constexpr auto kCount = static_cast<std::size_t>(eLookedAt::COUNT);
+using HeldRows = std::array<Row, kCount>;
+
+// Rows in eLookedAt order.
+constexpr HeldRows kItemRows = {
+    To(Off(A::THROW), Targets::ALL, S::HIDE),                                    // nothing
+    On(L::RETURN_PUT_BACK, X::NONE, A::THROW),                                   // put back
+    To(On(L::INTERACTION, X::NONE, A::THROW), Targets::ALL),                     // static
+    To(On(L::INTERACTION, X::TWO_HANDS, A::THROW), Targets::INTERACT, S::SHOW),  // pickup
+    To(On(L::INTERACTION, X::NONE, A::ACTIVATE), Targets::ALL, S::SHOW),         // activate, while holding
+    On(L::INTERACTION, X::TWO_HANDS, A::NONE),                                   // activate, two hands
+    ThenInteract(On(L::ITEM_NAME, X::NONE, A::THROW)),                           // item
+    ThenInteract(On(L::ITEM_NAME, X::NONE, A::THROW)),                           // forbidden item
+    To(On(L::INTERACTION, X::NONE, A::DOCK_HINT), Targets::INTERACT_AND_UNDOCK, S::SHOW),  // dock
+    Off(A::THROW),                                                                         // drop
+    To(On(L::INTERACTION, X::NONE, A::THROW), Targets::ALL),                               // spiral
+};
+
+constexpr HeldRows kPickupRows = {
+    To(Off(A::THROW), Targets::ALL, S::HIDE),                                   // nothing
+    To(On(L::PUT_BACK, X::NONE, A::RETURN), Targets::INTERACT),                 // put back
+    On(L::INTERACTION, X::NONE, A::THROW),                                      // static
+    ThenInteract(On(L::INTERACTION, X::TWO_HANDS, A::THROW)),                   // pickup
+    To(On(L::INTERACTION, X::NONE, A::ACTIVATE), Targets::ALL, S::SHOW),        // activate, while holding
+    On(L::INTERACTION, X::ACTIVATE_TWO_HANDS, A::NONE),                         // activate, two hands
+    ThenInteract(On(L::INTERACTION, X::TWO_HANDS, A::THROW)),                   // item
+    ThenInteract(On(L::INTERACTION, X::TWO_HANDS, A::THROW)),                   // forbidden item
+    To(On(L::INTERACTION, X::NONE, A::DOCK_HINT), Targets::INTERACT, S::SHOW),  // dock
+    Off(A::THROW),                                                              // drop
+    Silent(Row{}),                                                              // spiral
+};
+
+constexpr HeldRows kEmptyRows = {
+    Off(A::NONE),                                                                // nothing
+    Off(A::NONE),                                                                // put back
+    On(L::INTERACTION, X::NONE, A::NONE),                                        // static
+    ThenInteract(On(L::INTERACTION, X::NONE, A::TAKE)),                          // pickup
+    Then(ShowInteract(On(L::INTERACTION, X::NONE, A::ACTIVATE)), Targets::ALL),  // activate, while holding
+    Then(ShowInteract(On(L::INTERACTION, X::NONE, A::ACTIVATE)), Targets::ALL),  // activate, two hands
+    To(On(L::ITEM_NAME, X::NONE, A::TAKE), Targets::INTERACT, S::SHOW),          // item
+    To(On(L::NOT_ALLOWED, X::NONE, A::NONE), Targets::ALL),                      // forbidden item
+    To(On(L::INTERACTION, X::NONE, A::DOCK_HINT), Targets::INTERACT, S::SHOW),   // dock
+    Then(On(L::INTERACTION, X::NONE, A::ACTIVATE), Targets::ALL),                // drop
+    Silent(On(L::INTERACTION, X::NONE, A::NONE)),                                // spiral
+};
+
+constexpr std::array<HeldRows, static_cast<std::size_t>(eHeld::COUNT)> kRows = {kItemRows, kPickupRows,
+                                                                                kEmptyRows};
+
+std::optional<eHeld> HeldOf(eInteractionType type) {
+    switch (type) {
+        case eInteractionType::INVENTORY:
+            return eHeld::ITEM;
+        case eInteractionType::PICKUP:
+            return eHeld::PICKUP;
+        case eInteractionType::NULL_TYPE:
+            return eHeld::EMPTY;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<eLookedAt> LookedAtOf(const OrvHUDData& d) {
+    switch (d.lookedAtType) {
+        case eInteractionType::NULL_TYPE:
+            return eLookedAt::NOTHING;
+        case eInteractionType::PUT_BACK:
+            return eLookedAt::PUT_BACK;
+        case eInteractionType::STATIC:
+            return eLookedAt::STATIC;
+        case eInteractionType::PICKUP:
+            return eLookedAt::PICKUP;
+        case eInteractionType::ACTIVATE:
+            return d.lookedAtActivateAllowedWhenHoldingObject ? eLookedAt::ACTIVATE_WHILE_HOLDING
+                                                              : eLookedAt::ACTIVATE_TWO_HANDS;
+        case eInteractionType::INVENTORY:
+            return d.lookedAtInventoryPickupPermitted ? eLookedAt::ITEM : eLookedAt::FORBIDDEN_ITEM;
+        case eInteractionType::DOCK:
+            return eLookedAt::DOCK;
+        case eInteractionType::DROP:
+            return eLookedAt::DROP;
+        case eInteractionType::SPIRAL:
+            return eLookedAt::SPIRAL;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // [SECTION] Set-up
@@ -128,7 +289,7 @@ void DefaultHUD::OnUpdate() {
     if (engine::Text* label = interactionLabel.TryGet()) {
         engine::Object& o = label->object();
         float k = std::clamp(interactionLabelScaleChangeFactor * dt, 0.f, 1.f);
-        o.SetLocalScale(o.LocalScale() + (interactionLabelTargetScale - o.LocalScale()) * k);
+        o.SetLocalScale(o.localScale() + (interactionLabelTargetScale - o.localScale()) * k);
     }
     if (fadingNotificationText) {
         if (engine::Text* n = notificationLabel.TryGet()) {
@@ -153,23 +314,17 @@ void DefaultHUD::updateHUD() {
         SetHintVisible(unDockHint, d.dockedRightNow);
     }
 
-    switch (d.heldType) {
-        case eInteractionType::INVENTORY:
-            if (!d.dockedRightNow) SetHintVisible(dropitemHint, true);
-            UpdateHeldItem();
-            break;
-        case eInteractionType::PICKUP:
-            if (!d.dockedRightNow) SetHintVisible(dropitemHint, true);
-            UpdateHeldPickup();
-            break;
-        case eInteractionType::NULL_TYPE:
+    std::optional<eHeld> held = HeldOf(d.heldType);
+    if (!held) {
+        engine::Log::Warning("Player is holding object of type '" + BaseInteraccion::TypeName(d.heldType) +
+                             "' which is not implemented.");
+    } else {
+        if (*held == eHeld::EMPTY)
             SetHintVisible(dropitemHint, false);
-            UpdateEmptyHand();
-            break;
-        default:
-            engine::Log::Warning("Player is holding object of type '" +
-                                 BaseInteraccion::TypeName(d.heldType) + "' which is not implemented.");
-            break;
+        else if (!d.dockedRightNow)
+            SetHintVisible(dropitemHint, true);
+        if (std::optional<eLookedAt> looked = LookedAtOf(d))
+            ShowRow(kRows[static_cast<std::size_t>(*held)][static_cast<std::size_t>(*looked)]);
     }
 
     SetHintText(unDockHint, d.dockedRightNow && controlHintUIEnabled ? d.currentUndockHint : std::string());
@@ -188,147 +343,60 @@ void DefaultHUD::updateHUD() {
     }
 }
 
-void DefaultHUD::Distribute(const HintStep& step, const std::string& text) {
-    if (step.numberBefore >= 0) interaccionNumero = step.numberBefore;
-    if (step.interactBefore >= 0) SetHintVisible(interactHint, step.interactBefore == 1);
-    if (step.distribute) setMouseHints(text);
-    if (step.numberAfter >= 0) interaccionNumero = step.numberAfter;
-    if (step.interactAfter) SetHintVisible(interactHint, true);
-}
-
-void DefaultHUD::UpdateHeldItem() {
+void DefaultHUD::ShowRow(const HudRow& row) {
     const OrvHUDData& d = myHUDData;
-    const std::string& label = d.lookedAtInteractionString;
-    switch (d.lookedAtType) {
-        case eInteractionType::NULL_TYPE:
-            DeactivateReticle();
-            Distribute(NumberInteract(1, false), TipTirarText);
-            break;
-        case eInteractionType::PUT_BACK:
-            ActivateReticle(TipDevolverText + " " + d.lookedAtPickupPutbackString, "");
-            Distribute(kUnchanged, TipTirarText);
-            break;
-        case eInteractionType::STATIC:
-        case eInteractionType::SPIRAL:
-            ActivateReticle(label, "");
-            Distribute(Number(1), TipTirarText);
-            break;
-        case eInteractionType::PICKUP:
-            ActivateReticle(label, TipDosManosYaText);
-            Distribute(NumberInteract(0, true), TipTirarText);
-            break;
-        case eInteractionType::ACTIVATE:
-            if (d.lookedAtActivateAllowedWhenHoldingObject) {
-                ActivateReticle(label, "");
-                Distribute(NumberInteract(3, true), TipActivarText);
-            } else {
-                ActivateReticle(label, TipDosManosYaText);
-                Distribute(kUnchanged, "");
-            }
-            break;
-        case eInteractionType::INVENTORY:
-            ActivateReticle(d.lookedAtInventoryItemName, "");
-            Distribute(kThenZero, TipTirarText);
-            break;
-        case eInteractionType::DOCK:
-            ActivateReticle(label, "");
-            Distribute(NumberInteract(4, true), d.lookedAtDockHint);
-            break;
-        case eInteractionType::DROP:
-            DeactivateReticle();
-            Distribute(kUnchanged, TipTirarText);
-            break;
-    }
-}
+    auto label = [&]() -> std::string {
+        switch (row.label) {
+            case eLabelText::INTERACTION:
+                return d.lookedAtInteractionString;
+            case eLabelText::PUT_BACK:
+                return d.lookedAtPickupPutbackString;
+            case eLabelText::RETURN_PUT_BACK:
+                return TipDevolverText + " " + d.lookedAtPickupPutbackString;
+            case eLabelText::ITEM_NAME:
+                return d.lookedAtInventoryItemName;
+            case eLabelText::NOT_ALLOWED:
+                return notAllowedPick;
+        }
+        return {};
+    };
+    auto extra = [&]() -> std::string {
+        switch (row.extra) {
+            case eLabelExtra::NONE:
+                return {};
+            case eLabelExtra::TWO_HANDS:
+                return TipDosManosYaText;
+            case eLabelExtra::ACTIVATE_TWO_HANDS:
+                return activateTwoHandsHint;
+        }
+        return {};
+    };
+    auto action = [&]() -> std::string {
+        switch (row.text) {
+            case eActionText::NONE:
+                return {};
+            case eActionText::THROW:
+                return TipTirarText;
+            case eActionText::RETURN:
+                return TipDevolverText;
+            case eActionText::ACTIVATE:
+                return TipActivarText;
+            case eActionText::TAKE:
+                return TipCogerText;
+            case eActionText::DOCK_HINT:
+                return d.lookedAtDockHint;
+        }
+        return {};
+    };
 
-void DefaultHUD::UpdateHeldPickup() {
-    const OrvHUDData& d = myHUDData;
-    const std::string& label = d.lookedAtInteractionString;
-    switch (d.lookedAtType) {
-        case eInteractionType::NULL_TYPE:
-            DeactivateReticle();
-            Distribute(NumberInteract(1, false), TipTirarText);
-            break;
-        case eInteractionType::PUT_BACK:
-            ActivateReticle(d.lookedAtPickupPutbackString, "");
-            Distribute(Number(5), TipDevolverText);
-            break;
-        case eInteractionType::STATIC:
-            ActivateReticle(label, "");
-            Distribute(kUnchanged, TipTirarText);
-            break;
-        case eInteractionType::PICKUP:
-        case eInteractionType::INVENTORY:
-            ActivateReticle(label, TipDosManosYaText);
-            Distribute(kThenZero, TipTirarText);
-            break;
-        case eInteractionType::ACTIVATE:
-            if (d.lookedAtActivateAllowedWhenHoldingObject) {
-                ActivateReticle(label, "");
-                Distribute(NumberInteract(3, true), TipActivarText);
-            } else {
-                ActivateReticle(label, activateTwoHandsHint);
-                Distribute(kUnchanged, "");
-            }
-            break;
-        case eInteractionType::DOCK:
-            ActivateReticle(label, "");
-            Distribute(NumberInteract(5, true), d.lookedAtDockHint);
-            break;
-        case eInteractionType::SPIRAL:
-            Distribute(kNothing, "");
-            break;
-        case eInteractionType::DROP:
-            DeactivateReticle();
-            Distribute(kUnchanged, TipTirarText);
-            break;
-    }
-}
-
-void DefaultHUD::UpdateEmptyHand() {
-    const OrvHUDData& d = myHUDData;
-    const std::string& label = d.lookedAtInteractionString;
-    switch (d.lookedAtType) {
-        case eInteractionType::NULL_TYPE:
-        case eInteractionType::PUT_BACK:
-            DeactivateReticle();
-            Distribute(kUnchanged, "");
-            break;
-        case eInteractionType::STATIC:
-            ActivateReticle(label, "");
-            Distribute(kUnchanged, "");
-            break;
-        case eInteractionType::PICKUP:
-            ActivateReticle(label, "");
-            Distribute(kThenZero, TipCogerText);
-            break;
-        case eInteractionType::ACTIVATE:
-            ActivateReticle(label, "");
-            Distribute(kInteractThenThree, TipActivarText);
-            break;
-        case eInteractionType::INVENTORY:
-            if (d.lookedAtInventoryPickupPermitted) {
-                ActivateReticle(d.lookedAtInventoryItemName, "");
-                Distribute(NumberInteract(0, true), TipCogerText);
-            } else {
-                ActivateReticle(notAllowedPick, "");
-                Distribute(Number(1), "");
-            }
-            break;
-        case eInteractionType::DOCK:
-            ActivateReticle(label, "");
-            Distribute(NumberInteract(5, true), d.lookedAtDockHint);
-            break;
-        case eInteractionType::DROP:
-            ActivateReticle(label, "");
-            Distribute(kThenOne, TipActivarText);
-            engine::Log::Info("tirar objeto al suelonull00");
-            break;
-        case eInteractionType::SPIRAL:
-            ActivateReticle(label, "");
-            Distribute(kNothing, "");
-            break;
-    }
+    if (row.reticle == eReticleLook::OFF) DeactivateReticle();
+    if (row.reticle == eReticleLook::ON) ActivateReticle(label(), extra());
+    if (row.targetsBefore) interaccionNumero = *row.targetsBefore;
+    if (row.interactBefore != eHintShow::KEEP)
+        SetHintVisible(interactHint, row.interactBefore == eHintShow::SHOW);
+    if (row.distribute) setMouseHints(action());
+    if (row.targetsAfter) interaccionNumero = *row.targetsAfter;
+    if (row.interactAfter) SetHintVisible(interactHint, true);
 }
 
 // [SECTION] Hints
@@ -341,30 +409,17 @@ void DefaultHUD::setMouseHints(const std::string& text) {
         return;
     }
     switch (interaccionNumero) {
-        case 0:
-        case 5:
-        case 6:
+        case eHintTargets::INTERACT:
             SetHintText(interactHint, text);
             break;
-        case 1:
-            SetHintText(unDockHint, text);
-            SetHintText(dropitemHint, text);
-            SetHintText(interactHint, text);
-            break;
-        case 2:
-            SetHintText(interactHint, text);
-            SetHintText(unDockHint, text);
-            break;
-        case 3:
-            SetHintText(unDockHint, text);
+        case eHintTargets::ALL:
             SetHintText(interactHint, text);
             SetHintText(dropitemHint, text);
-            break;
-        case 4:
             SetHintText(unDockHint, text);
-            SetHintText(interactHint, text);
             break;
-        default:
+        case eHintTargets::INTERACT_AND_UNDOCK:
+            SetHintText(interactHint, text);
+            SetHintText(unDockHint, text);
             break;
     }
 }

@@ -4,11 +4,12 @@
 //
 // - Hidden while the interaction manager is suspended, during docking transitions and with `HUDEnabled` off;
 //   while hidden it stays hidden for the whole frame, whatever the record says.
-// - Reticle, label and hints follow the held type by focused type tables; hint texts go out through the
-//   distribution chosen by `interaccionNumero`.
+// - Reticle, label and hints follow one table of held kind by looked-at kind; hint texts go out to the hints
+//   `interaccionNumero` names, which a cell may change before or after its text.
 
 #include <string>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "ui/OrvHud.h"
@@ -66,7 +67,9 @@ class DefaultHUD : public OrvHud {
     engine::Ref<UIHint> dropitemHintMv;
     engine::Ref<UIHint> unDockHintPc;
     engine::Ref<UIHint> unDockHintMv;
-    int interaccionNumero = 0;             // which hints receive the action text
+    // Which hints receive the action text; it stays from frame to frame until a table cell changes it.
+    enum class eHintTargets { INTERACT = 0, ALL = 1, INTERACT_AND_UNDOCK = 2 };
+    eHintTargets interaccionNumero = eHintTargets::INTERACT;
     bool manuallyHidingInterface = false;  // the interaction manager is suspended
 
     void OnUpdate() override;
@@ -75,7 +78,7 @@ class DefaultHUD : public OrvHud {
     void InteractionStateChangeTo(InteractionManagerScript::eInteractionState state) override;
     void hideAllUI();
 
-    struct HintStep;
+    struct HudRow;  // one cell of the held kind x looked-at kind table
 
   private:
     void ActivateReticle(const std::string& label, const std::string& extra);
@@ -83,10 +86,7 @@ class DefaultHUD : public OrvHud {
     void ShowReticle();
     void HideReticle();
     void setMouseHints(const std::string& text);
-    void Distribute(const HintStep& step, const std::string& text);
-    void UpdateHeldItem();
-    void UpdateHeldPickup();
-    void UpdateEmptyHand();
+    void ShowRow(const HudRow& row);
     void SetHintVisible(const engine::Ref<UIHint>& hint, bool visible);
     void SetHintText(const engine::Ref<UIHint>& hint, const std::string& text);
     void SetReticleSprite(const std::string& sprite);
@@ -95,3 +95,8 @@ class DefaultHUD : public OrvHud {
 };
 
 }  // namespace umbravox
+
+template <>
+struct engine::EnumNames<umbravox::DefaultHUD::eHintTargets> {
+    static constexpr const char* names[] = {"INTERACT", "ALL", "INTERACT_AND_UNDOCK"};
+};

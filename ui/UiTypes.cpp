@@ -1,7 +1,6 @@
 #include "ui/UiTypes.h"
 
 #include "core/ExecutionOrder.h"
-#include "interaction/InteractionReflect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/Image.h"

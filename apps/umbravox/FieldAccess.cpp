@@ -36,9 +36,9 @@ Value ObjectProperty(const Object& o, std::string_view name) {
     if (name == "name") return o.name();
     if (name == "path") return o.Path();
     if (name == "position") return o.Position();
-    if (name == "localPosition") return o.LocalPosition();
+    if (name == "localPosition") return o.localPosition();
     if (name == "rotation") return o.EulerAngles();
-    if (name == "parent") return o.Parent();
+    if (name == "parent") return o.parent();
     throw FieldError("an object has no field '" + std::string(name) +
                      "' (active, activeInHierarchy, layer, tag, "
                      "name, position, localPosition, rotation, parent)");
@@ -57,7 +57,7 @@ Value Step(const Value& current, std::string_view name, std::string_view shown) 
         if (name == "active") return c->object().activeSelf();
         if (name == "name") return c->object().name();
         if (name == "object" || name == "gameObject") return &c->object();
-        const TypeInfo* owner = c->Type().FieldOwner(name);
+        const TypeInfo* owner = c->type().FieldOwner(name);
         if (owner == nullptr) throw FieldError(c->TypeName() + " has no field '" + std::string(name) + "'");
         return owner->FindField(name)->Get(owner->cast(static_cast<void*>(c)));
     }
@@ -182,7 +182,7 @@ void FieldAccess::Write(std::string_view objectPath, std::string_view componentN
         bool b = false;
         if (last == "enabled" && parseBool(b)) return c->SetEnabled(b);
         if (last == "active" && parseBool(b)) return c->object().SetActive(b);
-        const TypeInfo* owner = c->Type().FieldOwner(last);
+        const TypeInfo* owner = c->type().FieldOwner(last);
         if (owner == nullptr) throw FieldError(c->TypeName() + " has no field '" + std::string(last) + "'");
         if (!owner->FindField(last)->SetFromText(owner->cast(static_cast<void*>(c)), text, env, error))
             throw FieldError(c->TypeName() + "." + std::string(last) + ": " + error);

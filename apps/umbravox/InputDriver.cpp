@@ -23,7 +23,7 @@ engine::Vec2 InputDriver::LookZoneCentre() const {
     engine::World& world = session_.world();
     if (const engine::TypeInfo* panel = engine::Registry::Instance().Find("TouchActions")) {
         for (engine::Component* c : world.FindAllOfType(*panel)) {
-            const engine::TypeInfo* owner = c->Type().FieldOwner("dragZone");
+            const engine::TypeInfo* owner = c->type().FieldOwner("dragZone");
             if (owner == nullptr) continue;
             engine::Value zone = owner->FindField("dragZone")->Get(owner->cast(static_cast<void*>(c)));
             engine::Object* o = zone.Is<engine::Object*>() ? zone.As<engine::Object*>() : nullptr;

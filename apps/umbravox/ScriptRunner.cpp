@@ -99,7 +99,7 @@ engine::Value ReadArg(engine::World& world, const std::string& opName, engine::A
 // The call as an event list would make it, with the arguments the operation takes.
 engine::EventCall BuildCall(engine::World& world, const FieldTarget& target, const std::string& opName,
                             std::span<const std::string> args) {
-    const engine::TypeInfo& type = target.component->Type();
+    const engine::TypeInfo& type = target.component->type();
     const engine::OpInfo* op = type.FindOp(opName);
     if (op == nullptr) throw FieldError(type.name + " has no operation '" + opName + "'");
     engine::EventCall call;

@@ -75,14 +75,14 @@ const engine::TypeInfo* Declared(std::string_view name) {
 }
 
 std::string ReadText(engine::Component& c) {
-    const engine::TypeInfo* owner = c.Type().FieldOwner("text");
+    const engine::TypeInfo* owner = c.type().FieldOwner("text");
     if (owner == nullptr) return {};
     engine::Value v = owner->FindField("text")->Get(owner->cast(static_cast<void*>(&c)));
     return v.Is<std::string>() ? v.As<std::string>() : v.ToString();
 }
 
 float ReadAlpha(engine::Component& c) {
-    const engine::TypeInfo* owner = c.Type().FieldOwner("alpha");
+    const engine::TypeInfo* owner = c.type().FieldOwner("alpha");
     if (owner == nullptr) return 1.f;
     return owner->FindField("alpha")->Get(owner->cast(static_cast<void*>(&c))).AsFloat();
 }
@@ -96,26 +96,26 @@ void SessionWatchers::EndOfFrame() {
     std::map<int, std::string> texts;
     std::map<int, bool> shown;
     world_.ForEachObject([&](engine::Object& o) {
-        for (const auto& c : o.Components()) {
-            const engine::TypeInfo& type = c->Type();
+        for (const auto& c : o.components()) {
+            const engine::TypeInfo& type = c->type();
             if (text != nullptr && type.IsA(*text) && o.activeInHierarchy()) {
                 std::string now = ReadText(*c);
-                auto before = texts_.find(o.InstanceId());
+                auto before = texts_.find(o.instanceId());
                 if ((before == texts_.end() && !now.empty()) ||
                     (before != texts_.end() && before->second != now))
                     transcript_.Emit("text", o.Path() + " " + QuoteIfNeeded(now));
-                texts[o.InstanceId()] = now;
+                texts[o.instanceId()] = now;
             }
             bool isWindow =
                 (canvas != nullptr && type.IsA(*canvas)) || (group != nullptr && type.IsA(*group));
-            if (isWindow && shown.find(o.InstanceId()) == shown.end()) {
+            if (isWindow && shown.find(o.instanceId()) == shown.end()) {
                 bool visible = o.activeInHierarchy() && c->enabled();
                 if (group != nullptr) {
                     if (engine::Component* g = o.GetComponent(*group))
                         visible = visible && ReadAlpha(*g) > 0.f;
                 }
-                shown[o.InstanceId()] = visible;
-                auto before = shown_.find(o.InstanceId());
+                shown[o.instanceId()] = visible;
+                auto before = shown_.find(o.instanceId());
                 bool was = before != shown_.end() && before->second;
                 if (visible != was) transcript_.Emit(visible ? "show" : "hide", o.Path());
             }

@@ -30,7 +30,7 @@ class AssetProblem : public std::runtime_error {
 class Asset : public Trackable {
   public:
     ~Asset() override = default;
-    [[nodiscard]] const TypeInfo& Type() const { return *type_; }
+    [[nodiscard]] const TypeInfo& type() const { return *type_; }
     [[nodiscard]] const std::string& Path() const { return path_; }  // "enemies/GirlStats"
     // Called once after all fields are loaded. Throws AssetProblem to refuse them.
     virtual void OnLoaded() {}

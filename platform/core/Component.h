@@ -60,13 +60,13 @@ class Component : public Trackable {
 
     [[nodiscard]] Object& object() const { return *object_; }
     [[nodiscard]] World& world() const;
-    [[nodiscard]] const TypeInfo& Type() const { return *type_; }
+    [[nodiscard]] const TypeInfo& type() const { return *type_; }
     [[nodiscard]] const std::string& TypeName() const;
 
     [[nodiscard]] bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     [[nodiscard]] bool IsActiveAndEnabled() const;
-    [[nodiscard]] bool IsBeingDestroyed() const { return destroyPending_; }
+    [[nodiscard]] bool isBeingDestroyed() const { return destroyPending_; }
 
     template <class T>
     [[nodiscard]] T* GetComponent() const;

@@ -141,9 +141,9 @@ Asset* DataStore::LoadAsset(std::string_view path, const TypeInfo& expected) {
     CheckRelative(path, "asset");
     std::string key = WithJsonExtension(path);
     if (auto it = assets_.find(key); it != assets_.end()) {
-        if (!it->second->Type().IsA(expected))
+        if (!it->second->type().IsA(expected))
             throw DataError("assets/" + key, "",
-                            "is a " + it->second->Type().name + ", not a " + expected.name);
+                            "is a " + it->second->type().name + ", not a " + expected.name);
         return it->second.get();
     }
     std::string label = (std::filesystem::path("assets") / key).string();

@@ -7,6 +7,8 @@
 // beside the enum:
 //     template <> struct engine::EnumAsNumbers<eLevel> : std::true_type {};
 
+#include <iterator>
+#include <string>
 #include <type_traits>
 
 namespace engine {
@@ -18,5 +20,13 @@ struct EnumNames {
 
 template <class E>
 struct EnumAsNumbers : std::false_type {};
+
+// A value's name as logs print it; its number when it is out of range (a value cast from bad data).
+template <class E>
+[[nodiscard]] std::string EnumName(E value) {
+    const auto& names = EnumNames<E>::names;
+    const auto i = static_cast<long long>(value);
+    return i >= 0 && i < static_cast<long long>(std::size(names)) ? names[i] : std::to_string(i);
+}
 
 }  // namespace engine

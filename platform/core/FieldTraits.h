@@ -381,7 +381,7 @@ struct FieldTraits<AssetRef<A>> {
     static Value Get(const T& v) {
         A* a = v.TryGet();
         if (a == nullptr) return Value();
-        return Value(RecordLink{static_cast<void*>(static_cast<Asset*>(a)), &a->Type(), a->Path()});
+        return Value(RecordLink{static_cast<void*>(static_cast<Asset*>(a)), &a->type(), a->Path()});
     }
     static bool Parse(T& out, std::string_view text, const ParseEnv& env, std::string& err) {
         if (text == "null") {

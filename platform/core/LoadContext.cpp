@@ -57,7 +57,7 @@ void LoadContext::DeferComponent(std::string key, const TypeInfo& type,
                                  std::function<void(Component*)> assign) {
     deferred_.push_back({path_, [this, &type, key = std::move(key), assign = std::move(assign)] {
                              if (auto it = componentIds_.find(key); it != componentIds_.end()) {
-                                 if (!it->second->Type().IsA(type))
+                                 if (!it->second->type().IsA(type))
                                      Fail("'" + key + "' is a " + it->second->TypeName() + ", not a " +
                                           type.name);
                                  assign(it->second);

@@ -290,7 +290,7 @@ void Object::LookAt(const Vec3& target, const Vec3& up) {
 Component* Object::GetComponent(std::string_view typeName) const {
     for (const auto& c : components_) {
         if (c->destroyPending_) continue;
-        for (const TypeInfo* t = &c->Type(); t != nullptr; t = t->base)
+        for (const TypeInfo* t = &c->type(); t != nullptr; t = t->base)
             if (t->name == typeName) return c.get();
     }
     return nullptr;
@@ -298,7 +298,7 @@ Component* Object::GetComponent(std::string_view typeName) const {
 
 Component* Object::GetComponent(const TypeInfo& type) const {
     for (const auto& c : components_)
-        if (!c->destroyPending_ && c->Type().IsA(type)) return c.get();
+        if (!c->destroyPending_ && c->type().IsA(type)) return c.get();
     return nullptr;
 }
 

@@ -37,7 +37,7 @@ class Object : public Trackable {
     [[nodiscard]] bool CompareTag(std::string_view value) const { return tag_ == value; }
     [[nodiscard]] int layer() const { return layer_; }
     void SetLayer(int value);  // 0..31; out of range is logged and ignored
-    [[nodiscard]] int InstanceId() const { return instanceId_; }
+    [[nodiscard]] int instanceId() const { return instanceId_; }
     [[nodiscard]] Scene* scene() const { return scene_; }
     [[nodiscard]] World& world() const { return *world_; }
     [[nodiscard]] std::string Path() const;  // "Root/Child/Leaf"
@@ -48,10 +48,10 @@ class Object : public Trackable {
     [[nodiscard]] bool activeSelf() const { return activeSelf_; }
     [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
-    [[nodiscard]] bool IsBeingDestroyed() const { return destroyPending_; }
+    [[nodiscard]] bool isBeingDestroyed() const { return destroyPending_; }
 
     // --- Hierarchy ---
-    [[nodiscard]] Object* Parent() const { return parent_; }
+    [[nodiscard]] Object* parent() const { return parent_; }
     [[nodiscard]] Object* Root();
     // Keeps the world pose when `worldPositionStays`, else keeps the local pose. nullptr makes it a root.
     void SetParent(Object* parent, bool worldPositionStays = true);
@@ -63,11 +63,11 @@ class Object : public Trackable {
     [[nodiscard]] bool IsChildOf(const Object& ancestor) const;  // true for itself too
 
     // --- Transform ---
-    [[nodiscard]] Vec3 LocalPosition() const { return localPosition_; }
+    [[nodiscard]] Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vec3& p);
-    [[nodiscard]] Quat LocalRotation() const { return localRotation_; }
+    [[nodiscard]] Quat localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quat& q);
-    [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
+    [[nodiscard]] Vec3 localScale() const { return localScale_; }
     void SetLocalScale(const Vec3& s);
     [[nodiscard]] Vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vec3& degrees);
@@ -95,7 +95,7 @@ class Object : public Trackable {
     void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
     void LookAt(const Vec3& target, const Vec3& up = math::Up());
     // Counts transform changes of this object; systems compare it to spot moved objects.
-    [[nodiscard]] unsigned TransformVersion() const { return transformVersion_; }
+    [[nodiscard]] unsigned transformVersion() const { return transformVersion_; }
 
     // --- Components ---
     template <class T>
@@ -114,8 +114,8 @@ class Object : public Trackable {
     template <class T>
     T* AddComponent();
     Component* AddComponent(const TypeInfo& type);
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-    [[nodiscard]] const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
 
   private:
     friend class World;
@@ -156,7 +156,7 @@ namespace engine {
 template <class T>
 T* Object::GetComponent() const {
     for (const auto& c : components_)
-        if (!c->IsBeingDestroyed())
+        if (!c->isBeingDestroyed())
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
@@ -165,7 +165,7 @@ template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (!c->IsBeingDestroyed())
+        if (!c->isBeingDestroyed())
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }

@@ -11,7 +11,7 @@ Scene::~Scene() = default;
 
 Object* Scene::FindRoot(std::string_view name) const {
     for (const auto& r : roots_)
-        if (!r->IsBeingDestroyed() && r->name() == name) return r.get();
+        if (!r->isBeingDestroyed() && r->name() == name) return r.get();
     return nullptr;
 }
 

@@ -88,9 +88,9 @@ void ApplyCommon(const Json& j, LoadContext& ctx, Object& o) {
         LoadContext::Scope s(ctx, "layer");
         o.SetLayer(ReadLayer(j["layer"], ctx));
     }
-    o.SetLocalPosition(ReadVec3(j, ctx, "position", o.LocalPosition()));
+    o.SetLocalPosition(ReadVec3(j, ctx, "position", o.localPosition()));
     if (j.contains("rotation")) o.SetLocalRotation(math::Euler(ReadVec3(j, ctx, "rotation", Vec3(0.f))));
-    o.SetLocalScale(ReadVec3(j, ctx, "scale", o.LocalScale()));
+    o.SetLocalScale(ReadVec3(j, ctx, "scale", o.localScale()));
     if (j.contains("active")) o.SetActive(ReadBool(j, ctx, "active", true));
     if (j.contains("id")) ctx.DeclareId(ReadString(j, ctx, "id"), &o);
 }
@@ -98,7 +98,7 @@ void ApplyCommon(const Json& j, LoadContext& ctx, Object& o) {
 // Levels from a root down to `object` (a root is level 1).
 int Level(const Object* object) {
     int level = 0;
-    for (; object != nullptr; object = object->Parent())
+    for (; object != nullptr; object = object->parent())
         ++level;
     return level;
 }
@@ -111,7 +111,7 @@ int Height(const Object& root) {
         auto [object, level] = open.back();
         open.pop_back();
         height = std::max(height, level);
-        for (const auto& child : object->Children())
+        for (const auto& child : object->children())
             open.emplace_back(child.get(), level + 1);
     }
     return height;
@@ -154,7 +154,7 @@ Object& ReadObject(const internal::JsonView& json, LoadContext& ctx, Scene& scen
                 LoadContext::Scope s2(ctx, it.key());
                 Component* c = made->GetComponent(it.key());
                 if (c == nullptr) ctx.Fail("the template has no component '" + it.key() + "'");
-                ReadFields(internal::JsonView(*it), ctx, c->Type(), static_cast<void*>(c));
+                ReadFields(internal::JsonView(*it), ctx, c->type(), static_cast<void*>(c));
             }
         }
     } else {

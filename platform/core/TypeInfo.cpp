@@ -168,7 +168,7 @@ void InvokeOp(Component& target, const OpInfo& op, const Value& arg) {
                                         " arguments (" + kinds + ")");
         }
     }
-    const TypeInfo* owner = target.Type().OpOwner(op.name);
+    const TypeInfo* owner = target.type().OpOwner(op.name);
     void* self = owner != nullptr ? owner->cast(static_cast<void*>(&target)) : static_cast<void*>(&target);
     op.call(self, arg);
 }

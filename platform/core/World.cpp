@@ -213,7 +213,7 @@ void World::RemoveListener(int id) {
 void World::MergeNewComponents() {
     if (newComponents_.empty()) return;
     auto before = [](const Component* a, const Component* b) {
-        int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
+        int oa = a->type().executionOrder, ob = b->type().executionOrder;
         return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
     };
     std::sort(newComponents_.begin(), newComponents_.end(), before);
@@ -315,8 +315,8 @@ void WalkSubtree(Object& root, Enter enter, Leave leave) {
         Object* o = top.object.TryGet();
         if (o == nullptr) {
             stack.pop_back();
-        } else if (top.nextChild < o->Children().size()) {
-            Object& child = *o->Children()[top.nextChild++];
+        } else if (top.nextChild < o->children().size()) {
+            Object& child = *o->children()[top.nextChild++];
             if (enter(child)) stack.push_back({Ref<Object>(&child)});
         } else {
             stack.pop_back();
@@ -512,8 +512,8 @@ Object& World::CloneTree(const Object& source, Object* parent, Scene& scene) {
         dst->localScale_ = src.localScale_;
         map.Add(&src, dst.get());
         for (const auto& c : src.components_) {
-            if (c->destroyPending_ || !c->Type().createComponent) continue;
-            Component* made = dst->AddComponentRaw(c->Type().createComponent(), c->Type());
+            if (c->destroyPending_ || !c->type().createComponent) continue;
+            Component* made = dst->AddComponentRaw(c->type().createComponent(), c->type());
             made->enabled_ = c->enabled_;
             map.Add(c.get(), made);
             pairs.emplace_back(c.get(), made);
@@ -526,7 +526,7 @@ Object& World::CloneTree(const Object& source, Object* parent, Scene& scene) {
     for (const auto& pair : pairs) {
         const Component* src = pair.first;
         Component* dst = pair.second;
-        src->Type().ForEachField([&](const TypeInfo& owner, const FieldInfo& field) {
+        src->type().ForEachField([&](const TypeInfo& owner, const FieldInfo& field) {
             field.Copy(owner.cast(const_cast<Component*>(src)), owner.cast(dst), map);  // NOLINT: read only
         });
     }
@@ -748,7 +748,7 @@ std::vector<Component*> World::FindAllOfType(const TypeInfo& type, bool includeI
     ForEachObject([&](Object& o) {
         if (!includeInactive && !o.activeInHierarchy_) return;
         for (auto& c : o.components_)
-            if (!c->destroyPending_ && c->Type().IsA(type)) out.push_back(c.get());
+            if (!c->destroyPending_ && c->type().IsA(type)) out.push_back(c.get());
     });
     return out;
 }

@@ -75,11 +75,11 @@ class World {
     void SetTimeScale(float scale);  // clamped to >= 0
     void SetFixedDeltaTime(float seconds);
     [[nodiscard]] Random& random() { return random_; }
-    [[nodiscard]] bool InFrame() const { return inFrame_; }
+    [[nodiscard]] bool inFrame() const { return inFrame_; }
 
     // --- Scenes and objects ---
     Scene& CreateScene(std::string name);  // an empty loaded scene
-    [[nodiscard]] const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     [[nodiscard]] Scene* FindScene(std::string_view name) const;
     [[nodiscard]] Scene* ActiveScene() const;  // where CreateObject puts new roots by default
     void SetActiveScene(Scene& scene);
@@ -156,7 +156,7 @@ class World {
 
     // Changes whenever any object's transform or layer changes: lets systems skip their scans when it has
     // not.
-    [[nodiscard]] std::uint64_t TransformStamp() const { return transformStamp_; }
+    [[nodiscard]] std::uint64_t transformStamp() const { return transformStamp_; }
     void BumpTransformStamp() { ++transformStamp_; }
 
     [[nodiscard]] internal::Scheduler& scheduler() { return *scheduler_; }

@@ -107,7 +107,7 @@ void SceneLoader::Load(const std::shared_ptr<SceneOperation>& op) {
     if (op->mode() == LoadSceneMode::Single) {
         const Scene* persistent = world_.FindPersistentScene();
         std::vector<Scene*> others;
-        for (const auto& s : world_.Scenes())
+        for (const auto& s : world_.scenes())
             if (s.get() != persistent && s->IsLoaded() && unloading_.count(s->handle()) == 0)
                 others.push_back(s.get());
         if (!others.empty()) {
@@ -133,7 +133,7 @@ void SceneLoader::Unload(SceneOperation& op) {
     Scene* target = nullptr;
     if (op.sceneHandle_ == -1)
         return Finish(op, false, "the load of scene '" + op.key() + "' brought no scene");
-    for (const auto& s : world_.Scenes()) {
+    for (const auto& s : world_.scenes()) {
         const bool match = op.sceneHandle_ > 0 ? s->handle() == op.sceneHandle_ : s->name() == op.key();
         if (match && s->IsLoaded() && unloading_.count(s->handle()) == 0) target = s.get();
         if (target != nullptr) break;
@@ -171,7 +171,7 @@ void SceneLoader::SceneAdded(Scene& scene) {
         mode = adding_->mode();
     } else {
         const Scene* persistent = world_.FindPersistentScene();
-        const bool alone = std::none_of(world_.Scenes().begin(), world_.Scenes().end(), [&](const auto& s) {
+        const bool alone = std::none_of(world_.scenes().begin(), world_.scenes().end(), [&](const auto& s) {
             return s.get() != &scene && s.get() != persistent && s->IsLoaded() &&
                    unloading_.count(s->handle()) == 0;
         });

@@ -23,7 +23,7 @@ namespace {
 
 // Agents and obstacles stand for things that move: their own colliders are not ground.
 bool BelongsToMover(const Object& object) {
-    for (const Object* o = &object; o != nullptr; o = o->Parent())
+    for (const Object* o = &object; o != nullptr; o = o->parent())
         if (o->GetComponent<NavMeshAgent>() != nullptr || o->GetComponent<NavMeshObstacle>() != nullptr)
             return true;
     return false;
@@ -182,7 +182,7 @@ std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<in
         note(collider->object());
         for (std::size_t i = first; i < vertices.size(); ++i)
             if (!NavMesh::WithinReach(vertices[i]))
-                return beyond(collider->object(), collider->Type().name, vertices[i]);
+                return beyond(collider->object(), collider->type().name, vertices[i]);
     }
     for (const OffMeshLink* link : world_.FindAll<OffMeshLink>()) {
         if (!link->enabled()) continue;
@@ -200,7 +200,7 @@ std::string NavigationSystem::Gather(std::vector<Vec3>& vertices, std::vector<in
         desc.radius = settings.agentRadius + 2.f * settings.cellSize;
         desc.bidirectional = link->bidirectional;
         desc.area = static_cast<std::uint8_t>(link->area);
-        desc.userId = static_cast<std::uint32_t>(link->object().InstanceId());
+        desc.userId = static_cast<std::uint32_t>(link->object().instanceId());
         links.push_back(desc);
         note(link->object());
     }
@@ -287,7 +287,7 @@ void NavigationSystem::Rebuild() {
 std::string NavigationSystem::CacheName(const std::vector<const Scene*>& sources) const {
     // In load order; scenes without ground (a HUD, a menu) do not change what the mesh is of.
     std::string name;
-    for (const auto& scene : world_.Scenes()) {
+    for (const auto& scene : world_.scenes()) {
         if (std::find(sources.begin(), sources.end(), scene.get()) == sources.end()) continue;
         if (!name.empty()) name += '+';
         name += scene->name();

@@ -74,9 +74,9 @@ void EraseKey(std::vector<std::uint32_t>& keys, std::uint32_t key) {
 
 // Destruction of the object, an ancestor or the component itself is under way.
 bool BeingDestroyed(const Component& c) {
-    if (c.IsBeingDestroyed()) return true;
-    for (const Object* o = &c.object(); o != nullptr; o = o->Parent())
-        if (o->IsBeingDestroyed()) return true;
+    if (c.isBeingDestroyed()) return true;
+    for (const Object* o = &c.object(); o != nullptr; o = o->parent())
+        if (o->isBeingDestroyed()) return true;
     return false;
 }
 
@@ -177,7 +177,7 @@ void PhysicsSystem::CreateInSimulation(ColliderSlot& slot) {
     Object& o = *slot.object;
     slot.layer = o.layer();
     slot.trigger = slot.component->isTrigger;
-    slot.version = o.TransformVersion();
+    slot.version = o.transformVersion();
     slot.body = 0;
     const std::uint32_t key = slot.component->key_;
     if (slot.controller != nullptr) {
@@ -256,7 +256,7 @@ void PhysicsSystem::BodyEnabled(Rigidbody& body) {
     slot.layer = slot.object->layer();
     slot.velocity = body.velocity;
     slot.angularVelocity = body.angularVelocity;
-    slot.version = slot.object->TransformVersion();
+    slot.version = slot.object->transformVersion();
     slot.colliders.clear();
 
     BodyDesc desc;
@@ -380,8 +380,8 @@ void PhysicsSystem::SyncBody(BodySlot& slot, bool fields) {
         }
         if (o.layer() != slot.layer) simulation_->SetBodyLayer(slot.id, slot.layer = o.layer());
     }
-    if (o.TransformVersion() != slot.version) {
-        slot.version = o.TransformVersion();
+    if (o.transformVersion() != slot.version) {
+        slot.version = o.transformVersion();
         simulation_->SetBodyPose(slot.id, o.Position(), o.Rotation());
     }
     if (!fields) return;
@@ -412,11 +412,11 @@ void PhysicsSystem::WriteBack(BodySlot& slot) {
     const Vec3 position = simulation_->BodyPosition(slot.id);
     const Quat rotation = simulation_->BodyRotation(slot.id);
     if (position != o.Position() || rotation != o.Rotation()) o.SetPositionAndRotation(position, rotation);
-    slot.version = o.TransformVersion();
+    slot.version = o.transformVersion();
     // Its colliders moved with it: not something to bring back in.
     for (std::uint32_t key : slot.colliders) {
         ColliderSlot& c = *colliders_[key - 1];
-        c.version = c.object->TransformVersion();
+        c.version = c.object->transformVersion();
     }
 }
 
@@ -433,8 +433,8 @@ void PhysicsSystem::SyncCollider(ColliderSlot& slot, bool fields) {
     } else if (collider.isTrigger != slot.trigger) {
         simulation_->SetColliderTrigger(slot.id, slot.trigger = collider.isTrigger);
     }
-    if (o.TransformVersion() == slot.version) return;
-    slot.version = o.TransformVersion();
+    if (o.transformVersion() == slot.version) return;
+    slot.version = o.transformVersion();
     // A moved object may also have a new parent, and with it another body.
     BodySlot* body = BodyFor(collider);
     const std::uint32_t bodyKey = body != nullptr ? body->component->key_ : 0;
@@ -461,7 +461,7 @@ void PhysicsSystem::SyncColliderFields(ColliderSlot& slot) {
 void PhysicsSystem::SyncController(ColliderSlot& slot, bool fields) {
     Object& o = *slot.object;
     if (o.layer() != slot.layer) simulation_->SetColliderLayer(slot.id, slot.layer = o.layer());
-    const bool moved = o.TransformVersion() != slot.version;
+    const bool moved = o.transformVersion() != slot.version;
     if (fields || moved) {
         // The centre turns and scales with the object, so a transform change may change the capsule too.
         const ControllerCapsule capsule = CapsuleFor(*slot.controller);
@@ -469,7 +469,7 @@ void PhysicsSystem::SyncController(ColliderSlot& slot, bool fields) {
             simulation_->SetControllerCapsule(slot.id, slot.capsule = capsule);
     }
     if (!moved) return;
-    slot.version = o.TransformVersion();
+    slot.version = o.transformVersion();
     simulation_->SetControllerPosition(slot.id, o.Position());
 }
 
@@ -487,21 +487,21 @@ void PhysicsSystem::SyncTransforms() {
     // A body is only seen through its colliders, whose objects move with it: the colliders' pass covers it.
     if (watchStale_) {
         RebuildWatch();
-    } else if (world_.TransformStamp() == watchStamp_) {
+    } else if (world_.transformStamp() == watchStamp_) {
         return;  // no object moved or changed layer since the last pass
     }
-    watchStamp_ = world_.TransformStamp();
+    watchStamp_ = world_.transformStamp();
     for (ColliderWatch& w : colliderWatch_) {
-        if (w.object->TransformVersion() == w.version && w.object->layer() == w.layer) continue;
+        if (w.object->transformVersion() == w.version && w.object->layer() == w.layer) continue;
         ColliderSlot& slot = *colliders_[w.key - 1];
         if (slot.body != 0) SyncBody(*bodies_[slot.body - 1], false);
         SyncCollider(slot, false);
         // The simulation now has the object's state.
-        w.version = w.object->TransformVersion();
+        w.version = w.object->transformVersion();
         w.layer = w.object->layer();
     }
     // Only if nothing moved during the pass (a sync moves no object, but stay honest about it).
-    if (world_.TransformStamp() == watchStamp_) staticStamp_ = watchStamp_;
+    if (world_.transformStamp() == watchStamp_) staticStamp_ = watchStamp_;
 }
 
 // [SECTION] Step and events
@@ -511,7 +511,7 @@ void PhysicsSystem::Simulate(float deltaTime) {
         SyncBody(*bodies_[key - 1], true);
     // A static collider follows its object; when no object moved or changed layer since every static
     // collider last caught up (the world's transform stamp says so), only its own fields can differ.
-    const bool objectsChanged = world_.TransformStamp() != staticStamp_;
+    const bool objectsChanged = world_.transformStamp() != staticStamp_;
     for (std::uint32_t key : liveColliders_) {
         ColliderSlot& slot = *colliders_[key - 1];
         if (!objectsChanged && slot.body == 0 && slot.controller == nullptr)
@@ -531,7 +531,7 @@ void PhysicsSystem::Simulate(float deltaTime) {
     }
     // Write-back moves only the objects of dynamic bodies, and no static collider sits on one of those
     // (it would belong to the body): every static collider is still in step.
-    staticStamp_ = world_.TransformStamp();
+    staticStamp_ = world_.transformStamp();
 
     // Callbacks run in the next phase and may change the simulation: keep a copy of what happened.
     const auto events = simulation_->Events();
@@ -560,7 +560,7 @@ void PhysicsSystem::DispatchEvents() {
 
 bool PhysicsSystem::Hears(const Component& c) const {
     // The physics components themselves have nothing to hear: plain props cost no contact to build.
-    const TypeInfo& type = c.Type();
+    const TypeInfo& type = c.type();
     return c.IsActiveAndEnabled() && &type != bodyType_ &&
            (colliderType_ == nullptr || !type.IsA(*colliderType_));
 }
@@ -575,7 +575,7 @@ void PhysicsSystem::Deliver(ContactKind kind, Collider& self, Collider& other, c
     std::vector<Component*> listeners;
     for (Object* receiver : receivers) {
         if (receiver == nullptr) continue;
-        for (const auto& c : receiver->Components())
+        for (const auto& c : receiver->components())
             if (Hears(*c)) listeners.push_back(c.get());
     }
     if (listeners.empty()) return;
@@ -813,7 +813,7 @@ CollisionFlags PhysicsSystem::MoveController(CharacterController& controller, co
     Object& o = *slot->object;
     const Vec3 position = simulation_->ControllerPosition(slot->id);
     if (position != o.Position()) o.SetPosition(position);
-    slot->version = o.TransformVersion();
+    slot->version = o.transformVersion();
 
     const ControllerState state = simulation_->ControllerStateOf(slot->id);
     controller.flags_ = state.flags;

@@ -50,7 +50,7 @@ void RenderSystem::UpdateVisibility() {
     const std::size_t count = renderers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Renderer* r = renderers_[i].TryGet();
-        if (r == nullptr || r->IsBeingDestroyed()) continue;
+        if (r == nullptr || r->isBeingDestroyed()) continue;
         const bool drawn = r->IsActiveAndEnabled();
         const bool visible = drawn && SeenByAnyCamera(*r);
         if (visible != r->visible_) {
@@ -60,7 +60,7 @@ void RenderSystem::UpdateVisibility() {
     }
     std::erase_if(renderers_, [](const Ref<Renderer>& ref) {
         Renderer* r = ref.TryGet();
-        if (r == nullptr || r->IsBeingDestroyed()) return true;
+        if (r == nullptr || r->isBeingDestroyed()) return true;
         if (r->IsActiveAndEnabled() || r->visible_) return false;
         r->tracked_ = false;
         return true;
@@ -69,7 +69,7 @@ void RenderSystem::UpdateVisibility() {
 
 void RenderSystem::Notify(Renderer& renderer, bool visible) {
     std::vector<Component*> listeners;
-    for (const auto& c : renderer.object().Components())
+    for (const auto& c : renderer.object().components())
         listeners.push_back(c.get());
     for (Component* c : listeners) {
         if (!c->IsActiveAndEnabled()) continue;

@@ -227,12 +227,12 @@ void Director::Emit(const TimelineTrack& track, const std::string& signal) {
     }
     if (Object* bound = GetBinding(track.name)) {
         std::vector<Component*> receivers;
-        for (const auto& c : bound->Components()) {
-            const OpInfo* op = c->IsBeingDestroyed() ? nullptr : c->Type().FindOp(signal);
+        for (const auto& c : bound->components()) {
+            const OpInfo* op = c->isBeingDestroyed() ? nullptr : c->type().FindOp(signal);
             if (op != nullptr && op->arg == ArgKind::None) receivers.push_back(c.get());
         }
         for (Component* c : receivers)
-            world().Guard(c, signal, [&] { InvokeOp(*c, *c->Type().FindOp(signal), Value()); });
+            world().Guard(c, signal, [&] { InvokeOp(*c, *c->type().FindOp(signal), Value()); });
         received = received || !receivers.empty();
     }
     if (!received)

@@ -54,7 +54,7 @@ TweenSystem::~TweenSystem() = default;
 // [SECTION] Starting
 
 TweenId TweenSystem::Start(Object& target, Kind kind, TweenOptions options, const char* what) {
-    if (!target.Alive() || target.IsBeingDestroyed()) {
+    if (!target.Alive() || target.isBeingDestroyed()) {
         Log::Warning(std::string("TweenSystem: ") + what + " on '" + target.name() +
                      "', which is being destroyed, is ignored");
         return 0;
@@ -191,7 +191,7 @@ void TweenSystem::Advance() {
         Tween& t = *tweens_[i];
         if (t.dead) continue;
         Object* o = t.object.TryGet();
-        if (o == nullptr || o->IsBeingDestroyed()) {
+        if (o == nullptr || o->isBeingDestroyed()) {
             t.dead = true;
             continue;
         }
@@ -217,13 +217,13 @@ void TweenSystem::Begin(Tween& t) {
     switch (t.kind) {
         case Kind::Move:
         case Kind::MoveBy: {
-            t.fromVec = t.local ? o.LocalPosition() : o.Position();
+            t.fromVec = t.local ? o.localPosition() : o.Position();
             Vec3 offset = t.vecTarget;
             if (t.kind == Kind::MoveBy && t.options.space == TweenSpace::Self) offset = o.Rotation() * offset;
             t.toVec = t.kind == Kind::Move ? t.vecTarget : t.fromVec + offset;
             Vec3 delta = t.toVec - t.fromVec;
             distance = glm::length(delta);
-            Object* parent = o.Parent();
+            Object* parent = o.parent();
             t.travel = t.local && parent != nullptr ? parent->TransformDirection(delta) : delta;
             break;
         }
@@ -238,11 +238,11 @@ void TweenSystem::Begin(Tween& t) {
             break;
         }
         case Kind::Rotate:
-            t.fromQuat = t.local ? o.LocalRotation() : o.Rotation();
+            t.fromQuat = t.local ? o.localRotation() : o.Rotation();
             distance = math::Angle(glm::normalize(t.fromQuat), glm::normalize(t.quatTarget));
             break;
         case Kind::Scale:
-            t.fromVec = o.LocalScale();
+            t.fromVec = o.localScale();
             t.toVec = t.vecTarget;
             distance = glm::length(t.toVec - t.fromVec);
             break;

@@ -18,7 +18,7 @@ struct FieldTraits<CanvasRenderMode> : EnumFieldTraits<CanvasRenderMode, kRender
 
 namespace {
 Canvas* CanvasAbove(const Object& o) {
-    for (const Object* p = o.Parent(); p != nullptr; p = p->Parent())
+    for (const Object* p = o.parent(); p != nullptr; p = p->parent())
         if (Canvas* c = p->GetComponent<Canvas>()) return c;
     return nullptr;
 }

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 template <class Fn>
 void ForGroupsAbove(const Object& object, Fn fn) {
-    for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+    for (const Object* o = &object; o != nullptr; o = o->parent()) {
         bool stop = false;
         for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
             if (!g->IsActiveAndEnabled()) continue;

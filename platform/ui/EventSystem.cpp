@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 bool Live(const Component& c) {
-    return c.IsActiveAndEnabled() && !c.IsBeingDestroyed();
+    return c.IsActiveAndEnabled() && !c.isBeingDestroyed();
 }
 
 bool HandlesEvents(const Component& c) {
@@ -32,7 +32,7 @@ bool HandlesEvents(const Component& c) {
 }
 
 bool CatchesPointer(const Object& o) {
-    for (const auto& c : o.Components()) {
+    for (const auto& c : o.components()) {
         if (!Live(*c)) continue;
         if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g != nullptr && g->raycastTarget)
             return true;
@@ -59,8 +59,8 @@ bool Deliverable(const Object* o) {
 
 template <class I>
 Object* FindHandler(Object* from) {
-    for (Object* o = from; o != nullptr; o = o->Parent())
-        for (const auto& c : o->Components())
+    for (Object* o = from; o != nullptr; o = o->parent())
+        for (const auto& c : o->components())
             if (Live(*c) && dynamic_cast<I*>(c.get()) != nullptr) return o;
     return nullptr;
 }
@@ -70,7 +70,7 @@ void Send(const World& world, Object* target, const char* where, Fn fn) {
     if (target == nullptr) return;
     // Handlers are collected first: a handler may add or remove components.
     std::vector<std::pair<Component*, I*>> receivers;
-    for (const auto& c : target->Components())
+    for (const auto& c : target->components())
         if (I* handler = Live(*c) ? dynamic_cast<I*>(c.get()) : nullptr)
             receivers.emplace_back(c.get(), handler);
     for (const auto& receiver : receivers) {
@@ -261,7 +261,7 @@ void EventSystem::DragStep(PointerRecord& r) {
     if (!r.pressed || drag == nullptr) return;
     if (!r.data.dragging) {
         bool threshold = false;
-        for (const auto& c : drag->Components())
+        for (const auto& c : drag->components())
             if (const auto* h = dynamic_cast<const IDragHandler*>(c.get()); h != nullptr && Live(*c))
                 threshold = threshold || h->UsesDragThreshold();
         if (threshold && glm::length(r.data.position - r.data.pressPosition) < dragThreshold) return;

@@ -40,13 +40,13 @@ bool IsLayoutNode(const Object& o) {
 Frame FrameOf(const Object& o);
 
 Frame ParentFrame(const Object& o) {
-    for (const Object* p = o.Parent(); p != nullptr; p = p->Parent())
+    for (const Object* p = o.parent(); p != nullptr; p = p->parent())
         if (IsLayoutNode(*p)) return FrameOf(*p);
     return {glm::mat3(1.f), Rect{Vec2(0.f), Screen::SizeOf(o.world())}};
 }
 
 bool HasLayoutAncestor(const Object& o) {
-    for (const Object* p = o.Parent(); p != nullptr; p = p->Parent())
+    for (const Object* p = o.parent(); p != nullptr; p = p->parent())
         if (IsLayoutNode(*p)) return true;
     return false;
 }
@@ -66,7 +66,7 @@ Frame FrameOf(const Object& o) {
     const Vec2 boxMax = parent.rect.min + parent.rect.size * rt->anchorMax;
     const Vec2 size = boxMax - boxMin + rt->sizeDelta;
     const Vec2 pivotAt = boxMin + (boxMax - boxMin) * rt->pivot + rt->anchoredPosition();
-    const Vec3 scale = o.LocalScale();
+    const Vec3 scale = o.localScale();
     const glm::mat3 local = Translate(pivotAt) * RotateScale(o.LocalEulerAngles().z, Vec2(scale.x, scale.y));
     return {parent.toScreen * local, Rect{-size * rt->pivot, size}};
 }
@@ -74,12 +74,12 @@ Frame FrameOf(const Object& o) {
 }  // namespace
 
 Vec2 RectTransform::anchoredPosition() const {
-    const Vec3 p = object().LocalPosition();
+    const Vec3 p = object().localPosition();
     return {p.x, p.y};
 }
 
 void RectTransform::SetAnchoredPosition(const Vec2& position) {
-    const Vec3 p = object().LocalPosition();
+    const Vec3 p = object().localPosition();
     object().SetLocalPosition(Vec3(position, p.z));
 }
 

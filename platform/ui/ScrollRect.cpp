@@ -32,7 +32,7 @@ Vec2 ScrollRect::ScrollableSize() const {
     const RectTransform* view = viewport.TryGet();
     if (view == nullptr) view = GetComponent<RectTransform>();
     if (c == nullptr || view == nullptr) return Vec2(0.f);
-    const Vec3 s = c->object().LocalScale();
+    const Vec3 s = c->object().localScale();
     const Vec2 contentSize = c->rect().size * Vec2(std::fabs(s.x), std::fabs(s.y));
     return glm::max(contentSize - view->rect().size, Vec2(0.f));
 }

@@ -114,7 +114,7 @@ struct Bound {
 void CheckBound(const Bound& b) {
     SCOPED_TRACE(b.entry.where + " -> " + b.entry.target + " " + b.entry.component + "." + b.entry.op);
     engine::Object* target = b.target.TryGet();
-    ASSERT_TRUE(target != nullptr && !target->IsBeingDestroyed())
+    ASSERT_TRUE(target != nullptr && !target->isBeingDestroyed())
         << "the target is gone: it destroyed itself when its file came up";
     const engine::TypeInfo* type = engine::Registry::Instance().Find(b.entry.component);
     ASSERT_NE(type, nullptr) << "no such component type";
@@ -234,7 +234,7 @@ void CheckControl(engine::World& world, engine::Selectable& control) {
     ASSERT_NE(object.GetComponentInParent<engine::Canvas>(), nullptr) << "not under a canvas";
     std::vector<engine::Object*> hidden;
     std::vector<engine::Canvas*> off;
-    for (engine::Object* o = &object; o != nullptr; o = o->Parent()) {
+    for (engine::Object* o = &object; o != nullptr; o = o->parent()) {
         if (!o->activeSelf()) hidden.push_back(o);
         if (auto* canvas = o->GetComponent<engine::Canvas>(); canvas != nullptr && !canvas->enabled())
             off.push_back(canvas);

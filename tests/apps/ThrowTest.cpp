@@ -42,7 +42,7 @@ const Stance kStances[] = {
 class ThrowTest : public ::testing::TestWithParam<bool> {};
 
 bool OwnCollider(const engine::Collider& collider, const engine::Object& item) {
-    for (const engine::Object* o = &collider.object(); o != nullptr; o = o->Parent())
+    for (const engine::Object* o = &collider.object(); o != nullptr; o = o->parent())
         if (o == &item) return true;
     return false;
 }

@@ -40,8 +40,8 @@ class CinemaBarsTest : public ::testing::Test {
         tw.Step();
     }
     BandasCine& Bars() { return *tw->Find("Bars")->GetComponent<BandasCine>(); }
-    float TopY() { return tw->Find("Bars/TopBox")->LocalPosition().y; }
-    float BottomY() { return tw->Find("Bars/BottomBox")->LocalPosition().y; }
+    float TopY() { return tw->Find("Bars/TopBox")->localPosition().y; }
+    float BottomY() { return tw->Find("Bars/BottomBox")->localPosition().y; }
     bool Shown() {
         return tw->Find("Bars")->GetComponent<engine::Canvas>()->enabled() &&
                tw->Find("Bars/TopBox")->activeSelf();

@@ -142,7 +142,7 @@ TEST_F(DockTest, LevantateUndocksAndDoesNothingWhenNotDocked) {
     EXPECT_EQ(manager->currentDockActionType, DockState::UNDOCKING);
     FinishTransition();
     EXPECT_EQ(manager->currentDock.TryGet(), nullptr);
-    EXPECT_EQ(rig->Parent(), nullptr);
+    EXPECT_EQ(rig->parent(), nullptr);
 }
 
 TEST_F(DockTest, AnOccupiedDockIsNotHighlighted) {

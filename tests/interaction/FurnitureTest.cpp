@@ -61,7 +61,7 @@ class Furniture : public InteractionFixture {
         Step();
     }
     static float Yaw(const engine::Object& o) {
-        return engine::math::SignedAngle180(engine::math::EulerAngles(o.LocalRotation()).y);
+        return engine::math::SignedAngle180(engine::math::EulerAngles(o.localRotation()).y);
     }
     int Hits(const char* recorder) { return world().Find(recorder)->GetComponent<Recorder>()->hits; }
 };
@@ -89,7 +89,7 @@ TEST_P(DoorSide, ADoorSwingsAwayFromTheMainEnemy) {
     StepSeconds(0.3f);  // half-way: a half turn is told apart by the way it goes
     EXPECT_NEAR(Yaw(door.object()), c.yaw / 2.f, 3.f);
     StepSeconds(0.7f);
-    EXPECT_NEAR(engine::math::Angle(door.object().LocalRotation(),
+    EXPECT_NEAR(engine::math::Angle(door.object().localRotation(),
                                     engine::math::AngleAxis(c.yaw, engine::math::Up())),
                 0.f, 0.5f);
     EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "no main enemy"), !c.withBoss);

@@ -139,7 +139,7 @@ TEST_P(InteractMatrixTest, InteractActsOnTheFocus) {
     engine::Object* held = Held();
     EXPECT_EQ(held != nullptr ? held->name() : std::string(), c.heldAfter);
     if (first != nullptr) {
-        bool thrown = first->Parent() == nullptr && first->layer() == LayerOf("PickupObjects") &&
+        bool thrown = first->parent() == nullptr && first->layer() == LayerOf("PickupObjects") &&
                       !first->GetComponent<engine::Rigidbody>()->isKinematic;
         EXPECT_EQ(thrown, c.firstThrown);
     }

@@ -37,14 +37,14 @@ TEST_F(InventoryTest, StackableItemsShareOneEntryAndTheExtraObjectsAreDestroyed)
     ASSERT_EQ(inventory->inventoryItems.size(), 1u);
     EXPECT_EQ(inventory->inventoryItems[0].TryGet(), items[0]);
     EXPECT_FALSE(items[0]->object().activeSelf());
-    EXPECT_EQ(items[0]->object().Parent(), manager->interactionInventoryLocation.TryGet());
+    EXPECT_EQ(items[0]->object().parent(), manager->interactionInventoryLocation.TryGet());
     EXPECT_EQ(world().Find("Fuse (1)"), nullptr);
     EXPECT_EQ(world().Find("Fuse (2)"), nullptr);
 }
 
 TEST_F(InventoryTest, TakingFromAStackHandsOutCopiesUntilTheLastOne) {
     auto items = Store("Fuse", eInventoryItems::Fuse, 3, true);
-    int id = items[0]->object().InstanceId();
+    int id = items[0]->object().instanceId();
 
     EXPECT_EQ(inventory->holdItemFromInventory(id), 2);
     engine::Object* firstCopy = Held();
@@ -65,7 +65,7 @@ TEST_F(InventoryTest, TakingFromAStackHandsOutCopiesUntilTheLastOne) {
 
 TEST_F(InventoryTest, TakingAnItemWhileHoldingOneFromTheSameStackPutsTheHeldOneBack) {
     auto items = Store("Fuse", eInventoryItems::Fuse, 3, true);
-    int id = items[0]->object().InstanceId();
+    int id = items[0]->object().instanceId();
     EXPECT_EQ(inventory->holdItemFromInventory(id), 2);
     EXPECT_EQ(inventory->holdItemFromInventory(id), 2);
     Step();
@@ -87,7 +87,7 @@ TEST_F(InventoryTest, ACopyFromAStackMakesNoSecondPutBackPlace) {
         manager->putObjectIntoInventory(item);
     }
     Step();
-    inventory->holdItemFromInventory(stored[0]->object().InstanceId());
+    inventory->holdItemFromInventory(stored[0]->object().instanceId());
     Step();
     int places = 0;
     world().ForEachObject([&](engine::Object& o) { places += o.name() == "FusePutBackObject" ? 1 : 0; });
@@ -96,7 +96,7 @@ TEST_F(InventoryTest, ACopyFromAStackMakesNoSecondPutBackPlace) {
 
 TEST_F(InventoryTest, TheLastItemOfAStackIsTheStoredObjectItself) {
     auto items = Store("Fuse", eInventoryItems::Fuse, 1, true);
-    EXPECT_EQ(inventory->holdItemFromInventory(items[0]->object().InstanceId()), 0);
+    EXPECT_EQ(inventory->holdItemFromInventory(items[0]->object().instanceId()), 0);
     EXPECT_EQ(Held(), &items[0]->object());
     EXPECT_TRUE(inventory->inventoryItems.empty());
 }

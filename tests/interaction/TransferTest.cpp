@@ -45,7 +45,7 @@ TEST_F(TransferTest, AnObjectInTheHandIsKinematicTriggerAndOnTheExamineLayer) {
     auto& pickup = MakePickup("Vase", {0.f, 1.5f, 1.2f});
     TakeInHand(pickup.object());
     engine::Object& o = pickup.object();
-    EXPECT_EQ(o.Parent(), manager->interactionObjectPickupLocation.TryGet());
+    EXPECT_EQ(o.parent(), manager->interactionObjectPickupLocation.TryGet());
     EXPECT_TRUE(Kinematic(o));
     EXPECT_TRUE(AllCollidersTrigger(o, true));
     EXPECT_EQ(o.layer(), LayerOf("ExamineObjects"));
@@ -65,7 +65,7 @@ TEST_F(TransferTest, AThrownObjectFliesLandsAndAlertsTheDirector) {
 
     Press("Drop");
     EXPECT_EQ(Held(), nullptr);
-    EXPECT_EQ(o.Parent(), nullptr);
+    EXPECT_EQ(o.parent(), nullptr);
     EXPECT_FALSE(Kinematic(o));
     EXPECT_TRUE(AllCollidersTrigger(o, false));
     EXPECT_EQ(o.layer(), LayerOf("PickupObjects"));
@@ -136,7 +136,7 @@ TEST_F(TransferTest, StoringTheHeldItemEmptiesTheHand) {
     manager->putObjectIntoInventory(&item);
     EXPECT_EQ(Held(), nullptr);
     EXPECT_EQ(manager->getHeldObjectType(), eInteractionType::NULL_TYPE);
-    EXPECT_EQ(item.object().Parent(), manager->interactionInventoryLocation.TryGet());
+    EXPECT_EQ(item.object().parent(), manager->interactionInventoryLocation.TryGet());
     EXPECT_FALSE(item.object().activeSelf());
     EXPECT_EQ(item.object().layer(), LayerOf("ExamineObjects"));
 }
@@ -162,11 +162,11 @@ TEST_F(TransferTest, TheStoreButtonStoresTheHeldItemOrTheFocusedOne) {
 TEST_F(TransferTest, AnItemTakenOutLandsInTheHandActiveAndKinematic) {
     auto& item = MakeItem("Key", {0.f, 1.5f, 1.2f}, eInventoryItems::KeyTool);
     manager->putObjectIntoInventory(&item);
-    EXPECT_EQ(inventory->holdItemFromInventory(item.object().InstanceId()), 0);
+    EXPECT_EQ(inventory->holdItemFromInventory(item.object().instanceId()), 0);
     EXPECT_EQ(Held(), &item.object());
     EXPECT_TRUE(item.object().activeInHierarchy());
     EXPECT_TRUE(Kinematic(item.object()));
-    EXPECT_EQ(item.object().Parent(), manager->interactionObjectPickupLocation.TryGet());
+    EXPECT_EQ(item.object().parent(), manager->interactionObjectPickupLocation.TryGet());
 }
 
 TEST_F(TransferTest, AWallCloseAheadBlocksTheThrowAndKeepsTheObjectInHand) {
@@ -191,7 +191,7 @@ TEST_F(TransferTest, ABlockedThrowFromTheInventoryPutsTheItemBack) {
     Aim({0.f, 1.5f, 5.f});
     Step();
 
-    EXPECT_EQ(inventory->dropItemFromInventory(item.object().InstanceId()), 1);
+    EXPECT_EQ(inventory->dropItemFromInventory(item.object().instanceId()), 1);
     EXPECT_EQ(inventory->inventoryItems.size(), 1u);
     EXPECT_FALSE(item.object().activeSelf());
 }
@@ -205,7 +205,7 @@ TEST_F(TransferTest, ABlockedSwapFromTheInventoryKeepsBothWhereTheyWere) {
     Aim({0.f, 1.5f, 5.f});
     Step();
 
-    EXPECT_EQ(inventory->holdItemFromInventory(item.object().InstanceId()), 1);
+    EXPECT_EQ(inventory->holdItemFromInventory(item.object().instanceId()), 1);
     EXPECT_EQ(Held(), &pickup.object());
     EXPECT_EQ(inventory->inventoryItems.size(), 1u);
 }
@@ -214,7 +214,7 @@ TEST_F(TransferTest, AnUnconsumableItemIsDestroyedInsteadOfConsumed) {
     auto& item = MakeItem("Pill", {3.f, 0.2f, 3.f}, eInventoryItems::Clip);
     manager->putObjectIntoInventory(&item);
     tw.ExpectError("asked to consume item 'Pill' but this item has no KyvInventoryConsumer attached");
-    EXPECT_EQ(inventory->consumeItemFromInventory(item.object().InstanceId()), 0);
+    EXPECT_EQ(inventory->consumeItemFromInventory(item.object().instanceId()), 0);
     Step();
     EXPECT_EQ(world().Find("Pill"), nullptr);
 }
@@ -235,7 +235,7 @@ TEST_F(TransferTest, AHeldObjectAimedAtItsPlaceIsPutBackThere) {
 
     engine::Object& o = lamp.object();
     EXPECT_EQ(Held(), nullptr);
-    EXPECT_EQ(o.Parent(), nullptr);
+    EXPECT_EQ(o.parent(), nullptr);
     EXPECT_LT(glm::distance(o.Position(), place->Position()), 1e-4f);
     EXPECT_TRUE(Kinematic(o));
     EXPECT_EQ(o.layer(), LayerOf("PickupObjects"));

@@ -260,18 +260,18 @@ TEST_P(Shakes, TheEyeMarkerJittersAndEndsExactlyAtRest) {
     tw.LoadGreyBox();
     engine::Object& marker = *tw->Find("Rig/View");
     marker.SetLocalPosition({0.f, 0.05f, 0.1f});
-    const engine::Vec3 rest = marker.LocalPosition();
+    const engine::Vec3 rest = marker.localPosition();
     auto* shake = tw->Find("Rig")->GetComponent<CameraShake>();
 
     c.start(*shake);
     bool moved = false;
     for (float t = 0.f; t < c.runFor; t += tw.frameTime) {
         tw.Step();
-        moved = moved || marker.LocalPosition() != rest;
+        moved = moved || marker.localPosition() != rest;
     }
     EXPECT_TRUE(moved);
     EXPECT_FALSE(shake->IsRunning("CameraShake"));
-    EXPECT_EQ(marker.LocalPosition(), rest);
+    EXPECT_EQ(marker.localPosition(), rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,10 +293,10 @@ TEST(RigShake, StoppingLeavesTheMarkerWhereItIs) {
     auto* shake = tw->Find("Rig")->GetComponent<CameraShake>();
     shake->ShakeJump();
     tw.Step(5);
-    const engine::Vec3 where = marker.LocalPosition();
+    const engine::Vec3 where = marker.localPosition();
     shake->DetenSahke();
     tw.Step(5);
-    EXPECT_EQ(marker.LocalPosition(), where);
+    EXPECT_EQ(marker.localPosition(), where);
 }
 
 // [SECTION] Menu glide

@@ -311,7 +311,7 @@ TEST_P(Docking, ThePlayerReachesTheDockAndReturnsWhereHeStood) {
     EXPECT_EQ(cp.currentDockingState, ControlPlayer::ePlayerDockingState::IDLE);
     EXPECT_LT(glm::distance(room.player->Position(), seat->Position()), 0.2f);
     EXPECT_TRUE(cp.isSit());
-    EXPECT_NEAR(tw->Find("Player/Eyes")->LocalPosition().y, 0.28f, 1e-4f);
+    EXPECT_NEAR(tw->Find("Player/Eyes")->localPosition().y, 0.28f, 1e-4f);
     EXPECT_LT(glm::distance(cp.previousWorldPosition, stood), 1e-3f);
     if (!c.undock) return;
 

@@ -54,6 +54,9 @@ class RecordingLinks final : public PlayerLinks {
     void QuitaFade() override { Note("QuitaFade"); }
     void AbreDialogo(const std::string& key) override { Note("AbreDialogo(" + key + ")"); }
     engine::Object* HudObject() override { return hud.TryGet(); }
+    void RecolorHint(engine::Object& holder, const engine::Vec4&) override {
+        Note("RecolorHint(" + holder.name() + ")");
+    }
     engine::Object& PlayerObject() override { return *player; }
     engine::Object& PlayerEyes() override { return *eyes; }
     void HidePlayer(bool hide) override {

@@ -51,13 +51,13 @@ TEST_P(Capture, RunsTheVariantOfItsKindAndHandsTheDeathOver) {
     EXPECT_FALSE(CamController::instance->canLook);
 
     tw.StepSeconds(0.5f);
-    engine::Object* parent = Rig().Parent();
+    engine::Object* parent = Rig().parent();
     if (*c.bone == '\0') {
         EXPECT_EQ(parent, nullptr);
     } else {
         ASSERT_NE(parent, nullptr);
         EXPECT_EQ(parent->Path(), c.bone);
-        EXPECT_EQ(Rig().LocalPosition(), engine::Vec3(0.f));  // the pull ends exactly on the bone
+        EXPECT_EQ(Rig().localPosition(), engine::Vec3(0.f));  // the pull ends exactly on the bone
     }
 
     tw.StepSeconds(6.f);
@@ -69,8 +69,8 @@ TEST_P(Capture, RunsTheVariantOfItsKindAndHandsTheDeathOver) {
         EXPECT_NEAR(calls[i].time - t0, c.timeline[i].at, kSlack);
     }
     // The camera is the player's again, loose and at its own scale.
-    EXPECT_EQ(Rig().Parent(), nullptr);
-    EXPECT_EQ(Rig().LocalScale(), engine::Vec3(1.f));
+    EXPECT_EQ(Rig().parent(), nullptr);
+    EXPECT_EQ(Rig().localScale(), engine::Vec3(1.f));
     EXPECT_TRUE(CamController::instance->canLook);
     // The capture flag stays until the next attempt clears it.
     EXPECT_TRUE(Director().playerCaught);
@@ -151,8 +151,8 @@ TEST_F(EnemiesTest, ASecondEnemyInRangeDuringACaptureDoesNothing) {
     EXPECT_TRUE(Vice().golpeando);
     EXPECT_FALSE(Captain().golpeando);
     EXPECT_EQ(Links().Count("MuertoQuitaControl"), 1);
-    ASSERT_NE(Rig().Parent(), nullptr);
-    EXPECT_EQ(Rig().Parent()->Path(), "Vice/Head/BoneCamera");
+    ASSERT_NE(Rig().parent(), nullptr);
+    EXPECT_EQ(Rig().parent()->Path(), "Vice/Head/BoneCamera");
     tw.StepSeconds(6.f);
     EXPECT_EQ(Links().Count("Muerto"), 1);
 }

@@ -118,6 +118,8 @@ const HintCase kHintCases[] = {
      ""},
     {"ItemAndItem", Record(T::INVENTORY, T::INVENTORY), {}, "ret_on", "Key", "TipTirarText", "", ""},
     {"ItemAndDock", Record(T::INVENTORY, T::DOCK), {}, "ret_on", "Thing", "Hide", "", ""},
+    {"ItemAndSpiral", Record(T::INVENTORY, T::SPIRAL), {}, "ret_on", "Thing", "", "TipTirarText", ""},
+    {"ItemAndDrop", Record(T::INVENTORY, T::DROP), {}, "ret_off", "", "", "", ""},
     // Held pickup.
     {"PickupAndNothing", Record(T::PICKUP, T::NULL_TYPE), {}, "ret_off", "", "", "TipTirarText", ""},
     {"PickupAndPutBack", Record(T::PICKUP, T::PUT_BACK), {}, "ret_on", "Lamp", "", "", ""},
@@ -138,7 +140,25 @@ const HintCase kHintCases[] = {
      "",
      "",
      ""},
+    {"PickupAndStatic", Record(T::PICKUP, T::STATIC), {}, "ret_on", "Thing", "", "", ""},
+    {"PickupAndAllowedActivatable",
+     Record(T::PICKUP, T::ACTIVATE),
+     {},
+     "ret_on",
+     "Thing",
+     "TipActivarText",
+     "TipActivarText",
+     ""},
+    {"PickupAndItem",
+     Record(T::PICKUP, T::INVENTORY),
+     {},
+     "ret_no",
+     "Thing\nTipDosManosYaText",
+     "TipTirarText",
+     "",
+     ""},
     {"PickupAndDock", Record(T::PICKUP, T::DOCK), {}, "ret_on", "Thing", "Hide", "", ""},
+    {"PickupAndDrop", Record(T::PICKUP, T::DROP), {}, "ret_off", "", "", "", ""},
     {"PickupAndSpiralLeavesTheReticleAlone", Record(T::PICKUP, T::SPIRAL), {}, "ret_off", "", "", "", ""},
     // Empty hand.
     {"EmptyAndNothing", Record(T::NULL_TYPE, T::NULL_TYPE), {}, "ret_off", "", "", "", ""},
@@ -163,6 +183,17 @@ const HintCase kHintCases[] = {
      "",
      ""},
     {"EmptyAndDock", Record(T::NULL_TYPE, T::DOCK), {}, "ret_on", "Thing", "Hide", "", ""},
+    {"EmptyAndPutBack", Record(T::NULL_TYPE, T::PUT_BACK), {}, "ret_off", "", "", "", ""},
+    {"EmptyAndRefusingActivatable",
+     With(Record(T::NULL_TYPE, T::ACTIVATE),
+          [](OrvHUDData& d) { d.lookedAtActivateAllowedWhenHoldingObject = false; }),
+     {},
+     "ret_on",
+     "Thing",
+     "TipActivarText",
+     "",
+     ""},
+    {"EmptyAndSpiral", Record(T::NULL_TYPE, T::SPIRAL), {}, "ret_on", "Thing", "", "", ""},
     // The number left by an earlier frame decides where a "then" row's text goes.
     {"AForbiddenItemLeavesTheThrowHintToTheNextItemRow", Record(T::INVENTORY, T::INVENTORY),
      [](HudFixture& f) {
@@ -170,6 +201,9 @@ const HintCase kHintCases[] = {
                      [](OrvHUDData& d) { d.lookedAtInventoryPickupPermitted = false; }));
      },
      "ret_on", "Key", "TipTirarText", "TipTirarText", ""},
+    {"AnEmptyHandOnADropSendsTheNextTextToEveryHint", Record(T::INVENTORY, T::PUT_BACK),
+     [](HudFixture& f) { f.Draw(Record(T::NULL_TYPE, T::DROP)); }, "ret_on", "TipDevolverText Lamp", "",
+     "TipTirarText", ""},
     // Docked: the undock hint shows the current dock's text, whatever went to it before.
     {"DockedTheUndockHintShowsItsText",
      With(Record(T::NULL_TYPE, T::NULL_TYPE),
@@ -237,10 +271,10 @@ TEST_F(HudFixture, SetUpPicksThePhoneHintsAndHidesTheCanvas) {
 TEST_F(HudFixture, TheLabelGrowsTowardItsTargetAndShrinksAway) {
     Draw(Record(T::NULL_TYPE, T::PICKUP));
     tw.StepSeconds(0.5f);  // the record is replayed every frame: no interaction manager here
-    EXPECT_NEAR(hud->interactionLabel->object().LocalScale().x, 1.2f, 1e-3f);
+    EXPECT_NEAR(hud->interactionLabel->object().localScale().x, 1.2f, 1e-3f);
     Draw(Record(T::NULL_TYPE, T::NULL_TYPE));
     tw.StepSeconds(0.5f);
-    EXPECT_NEAR(hud->interactionLabel->object().LocalScale().x, 0.f, 1e-3f);
+    EXPECT_NEAR(hud->interactionLabel->object().localScale().x, 0.f, 1e-3f);
 }
 
 TEST_F(HudFixture, TheNotificationFadesAwayAndResetsItsColour) {

@@ -68,11 +68,11 @@ void ForEachCrossedEvent(std::span<const AnimationEvent> events, float length, b
 bool SendAnimationEvent(Object& object, const AnimationEvent& event) {
     // Copy: an operation may add components.
     std::vector<Component*> receivers;
-    for (const auto& c : object.Components())
-        if (!c->IsBeingDestroyed() && c->Type().FindOp(event.function) != nullptr)
+    for (const auto& c : object.components())
+        if (!c->isBeingDestroyed() && c->type().FindOp(event.function) != nullptr)
             receivers.push_back(c.get());
     for (Component* c : receivers) {
-        const OpInfo* op = c->Type().FindOp(event.function);
+        const OpInfo* op = c->type().FindOp(event.function);
         Value arg = ArgumentFor(*op, event);
         object.world().Guard(c, op->name, [&] { InvokeOp(*c, *op, arg); });
     }

@@ -67,7 +67,7 @@ TEST_F(FrameGuardTest, AStepFromInsideAFrameIsRefusedAndTheOuterFrameCompletes) 
         w.Step(2);
         EXPECT_EQ(w->time().frameCount, 2);
         EXPECT_EQ(endOfFrame, 2);
-        EXPECT_FALSE(w->InFrame());
+        EXPECT_FALSE(w->inFrame());
         EXPECT_EQ(w.log().Count(LogLevel::Error, "Step was called from inside a frame"), 2);
     }
 }

@@ -135,7 +135,7 @@ TEST_F(HostileDataTest, ObjectsNestedBeyondTheLimitAreRefusedTemplatesIncluded) 
     const int limit = DataStore::kMaxObjectDepth;
     tw.LoadSceneText(Scene(Nested(limit)), "AtTheLimit");
     int levels = 1;
-    for (Object* o = tw->Find("L1"); o->ChildCount() > 0; o = o->Children().front().get())
+    for (Object* o = tw->Find("L1"); o->ChildCount() > 0; o = o->children().front().get())
         ++levels;
     EXPECT_EQ(levels, limit);
 

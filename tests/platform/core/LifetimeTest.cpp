@@ -62,7 +62,7 @@ TEST_F(LifetimeTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesThenReadEmpty
         once = true;
         tw->Destroy(&parent);
         EXPECT_TRUE(toParent) << "still there for the rest of the frame";
-        EXPECT_TRUE(toParent->IsBeingDestroyed());
+        EXPECT_TRUE(toParent->isBeingDestroyed());
     });
     tw.Step();
     EXPECT_FALSE(toParent);
@@ -115,8 +115,8 @@ TEST_F(LifetimeTest, AnOperationCalledFromDataOnAMissingFieldIsLoggedNotCrashed)
     EventList list;
     EventCall poke;
     poke.target = Ref<Object>(&w->object());
-    poke.component = &w->Type();
-    poke.op = w->Type().FindOp("Poke");
+    poke.component = &w->type();
+    poke.op = w->type().FindOp("Poke");
     list.Add(poke);
     list.Invoke();
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "Missing reference in Watcher.Poke"));

@@ -193,7 +193,7 @@ TEST_F(SceneDataTest, BrokenScenesNameTheFileThePlaceAndTheFault) {
             EXPECT_EQ(e.File(), "Bad.json");
         }
     }
-    EXPECT_EQ(tw->Scenes().size(), 0u) << "a broken scene added nothing";
+    EXPECT_EQ(tw->scenes().size(), 0u) << "a broken scene added nothing";
 }
 
 TEST_F(SceneDataTest, TemplatesAreDeepCopiesWhoseInnerReferencesPointIntoTheCopy) {
@@ -217,7 +217,7 @@ TEST_F(SceneDataTest, TemplatesAreDeepCopiesWhoseInnerReferencesPointIntoTheCopy
     lb->Light();
     EXPECT_EQ(b->FindChild("Wick")->GetComponent<Lamp>()->count, 1);
     EXPECT_EQ(a->FindChild("Wick")->GetComponent<Lamp>()->count, 0);
-    EXPECT_EQ(b->Parent(), tw->Find("Room"));
+    EXPECT_EQ(b->parent(), tw->Find("Room"));
     EXPECT_TRUE(math::Approximately(b->Position(), Vec3(0, 0, 5)));
 }
 
@@ -343,6 +343,19 @@ TEST_F(SceneDataTest, AnEventCallIntoAnotherSceneFindsItsObjectWhenTheListFiresA
     light();
     EXPECT_EQ(second.Find("Hall")->GetComponent<Lamp>()->count, 20);
     EXPECT_EQ(self.count, 400);
+}
+
+// A value cast from bad data must print as its number, never read past the names.
+TEST(EnumNameTest, NamesAValueAndNumbersOneOutOfRange) {
+    const struct {
+        Pace value;
+        const char* printed;
+    } cases[] = {{Pace::Slow, "Slow"},
+                 {Pace::Fast, "Fast"},
+                 {static_cast<Pace>(2), "2"},
+                 {static_cast<Pace>(-1), "-1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EnumName(c.value), c.printed);
 }
 
 }  // namespace

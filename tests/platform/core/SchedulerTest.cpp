@@ -151,7 +151,7 @@ TEST_F(SchedulerTest, SequencesStopOnDeactivationAndDestructionButNotOnDisabling
         {"deactivated", [](Ticker& t, World&) { t.object().SetActive(false); }, false},
         {"parent deactivated",
          [](Ticker& t, World&) {
-             if (Object* p = t.object().Parent()) p->SetActive(false);
+             if (Object* p = t.object().parent()) p->SetActive(false);
          },
          false},
         {"destroyed", [](Ticker& t, World& w) { w.Destroy(&t.object()); }, false},

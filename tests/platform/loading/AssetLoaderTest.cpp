@@ -37,7 +37,7 @@ TEST_F(AssetLoaderTest, AKeyedCreationCompletesOnTheNextFrameWithTheCopyInPlace)
     ASSERT_TRUE(op->succeeded()) << op->error();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made, op->result());
-    EXPECT_EQ(made->Parent(), &crowd);
+    EXPECT_EQ(made->parent(), &crowd);
     EXPECT_EQ(made->Position(), Vec3(2.f, 0.f, 3.f));
     EXPECT_NE(made->FindChild("Head"), nullptr) << "the whole template tree is copied";
     EXPECT_TRUE(made->activeInHierarchy());

@@ -128,7 +128,7 @@ TEST_F(SceneLoaderTest, AFailedLoadReportsWhyAndChangesNothing) {
         EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, c.error)) << c.scene;
     }
     tw.Step();
-    ASSERT_EQ(tw->Scenes().size(), 1u) << "Menu, nothing more";
+    ASSERT_EQ(tw->scenes().size(), 1u) << "Menu, nothing more";
     EXPECT_NE(tw->FindScene("Menu"), nullptr) << "a failed single load unloads nothing";
     EXPECT_NE(tw->Find("MenuRoot"), nullptr);
     EXPECT_EQ(tw->Find("Stray"), nullptr);

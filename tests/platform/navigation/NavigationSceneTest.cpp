@@ -69,7 +69,7 @@ TEST_F(NavigationScene, AgentDeclaredInSceneDataWalksToItsDestination) {
     EXPECT_EQ(walker.remainingDistance(), 0.f) << "no path yet";
 
     // As an event list would call it: the destination is the object given.
-    const OpInfo* op = walker.Type().FindOp("SetDestination");
+    const OpInfo* op = walker.type().FindOp("SetDestination");
     ASSERT_NE(op, nullptr);
     InvokeOp(walker, *op, Value(tw->Find("Target")));
     ASSERT_TRUE(walker.hasPath());
@@ -196,7 +196,7 @@ TEST_F(NavigationScene, OffMeshLinkFromSceneDataJoinsTheIslandsAndHoldsTheAgent)
     tw.StepSeconds(6.f);
     ASSERT_TRUE(jumper.isOnOffMeshLink());
     EXPECT_EQ(jumper.currentOffMeshLinkData().userId,
-              static_cast<std::uint32_t>(tw->Find("Link")->InstanceId()));
+              static_cast<std::uint32_t>(tw->Find("Link")->instanceId()));
     EXPECT_LT(jumper.object().Position().x, 0.f) << "held on its side of the gap";
 
     jumper.CompleteOffMeshLink();

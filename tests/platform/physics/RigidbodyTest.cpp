@@ -149,7 +149,7 @@ TEST_F(RigidbodyTest, ColliderOnAChildMovesWithTheBodyAndReportsToBothObjects) {
         tw.Step();
     EXPECT_EQ(cartLog->lines, Lines{"CollisionEnter:Floor"});
     EXPECT_EQ(wheelLog->lines, Lines{"CollisionEnter:Floor"});
-    EXPECT_NEAR(wheel.LocalPosition().x, 1.f, 1e-4f) << "the child keeps its place on the body";
+    EXPECT_NEAR(wheel.localPosition().x, 1.f, 1e-4f) << "the child keeps its place on the body";
     EXPECT_LT(wheel.Position().y, 1.f) << "and came down with it";
     (void)floor;
 }

@@ -172,7 +172,7 @@ TEST_F(ServicesWorldTest, APictureIsDeliveredOnTheMainThreadInsideAFrame) {
     bool onMainThread = false;
     DownloadHandle handle = services.downloads.Download(server.Url("/egg.png"), [&](const DownloadResult& r) {
         delivered = r.Succeeded();
-        inFrame = tw->world().InFrame();
+        inFrame = tw->world().inFrame();
         onMainThread = std::this_thread::get_id() == mainThread;
     });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);

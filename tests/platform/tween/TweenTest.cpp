@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](TweenSystem& sys, Object& o, TweenOptions op) {
                            return sys.ScaleTo(o, {2.f, 0.5f, 3.f}, std::move(op));
                        },
-                       [](const Object& o) { return o.LocalScale() == Vec3(2.f, 0.5f, 3.f); }},
+                       [](const Object& o) { return o.localScale() == Vec3(2.f, 0.5f, 3.f); }},
         CompletionCase{
             "MovePath",
             [](TweenSystem& sys, Object& o, TweenOptions op) {
