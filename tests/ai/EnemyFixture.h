@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/GestorIA.h"
 #include "ai/AiAction.h"
 #include "ai/Decision.h"
+#include "ai/GestorIA.h"
 #include "ai/State.h"
 #include "ai/StateController.h"
 #include "platform/core/DataStore.h"
