@@ -30,6 +30,10 @@ void SetCanLook(bool on) {
 }  // namespace
 
 void ManagerHacks::OnEnable() {
+    ReadLevel();
+}
+
+void ManagerHacks::ReadLevel() {
     levelHack = pref::Get(world(), pref::HackLevel);
     ColorSet();
 }
@@ -63,6 +67,7 @@ void ManagerHacks::OpenHacks(engine::Object* robot) {
         engine::Log::Warning("ManagerHacks: OpenHacks on '" + std::string(robot ? robot->name() : "nothing") +
                              "', which is no robot; its hacks will do nothing");
     hacking = true;
+    ReadLevel();  // the panel shows as it is enabled: with the level stored now
     wdNotAvailable->SetActive(false);
     HideSubGroups();
     SonidoEmite("circuit");

@@ -11,7 +11,7 @@
 //   working on that robot until it is opened again, so a hack pressed within those 3 s runs too.
 // - The level only grows: HackEarned never lowers it, in the panel or in the stored preference.
 // - Level titles: red while locked, cyan once earned (title 0 from level 1, 1 from 4, 2 from 7, 3 above 9),
-//   set when the panel is enabled and after every HackEarned.
+//   set when the panel is enabled or opened (both read "HackLevel" first) and after every HackEarned.
 
 #include <string>
 #include <vector>
@@ -64,6 +64,7 @@ class ManagerHacks : public engine::Component {
     void OnEnable() override;
 
   private:
+    void ReadLevel();  // `levelHack` from "HackLevel", then the titles
     void ColorSet();
     void HideSubGroups();
     void ShowMessage(const std::string& key);
