@@ -130,14 +130,14 @@ const Scenario kScenarios[] = {
      {"keyboard Done Conductor", "log.info Yep.0",
       "service request download get https://pictures.umbravox.game/eggs/conductor.png",
       "service event download failed: network", "the renderers keep what they show",
-      "keyboard LostFocus nobody", "log.info pass metido ilsa", "log.info Hemos ganado",
+      "keyboard LostFocus nobody", "log.info Hemos ganado", "log.info pass metido ilsa",
       "log.info pass metido estacion1", "run end"}},
     {"hacking.txt",
      kGameScene,
      {"show HackPanel/Panel", "sound play hack1",
       "text HackPanel/Panel/Message/Text \"Your hacking level is too low for this hack\"",
-      "hide HackPanel/Panel", "pref set HackLevel 4", "sound play hackOk",
-      "state Wagon4/Robot ai/GuardPoseState -> ai/CinemaState", "sound play BuggyRobot at Robot",
+      "hide HackPanel/Panel", "sound play hackOk", "pref set HackLevel 4",
+      "state Wagon4/Robot puzzles/RobotPoseState -> ai/CinemaState", "sound play BuggyRobot at Robot",
       "text HackPanel/Panel/Message/Text \"Hack complete\"", "run end"}},
 };
 
