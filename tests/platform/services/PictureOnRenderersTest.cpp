@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,9 +47,12 @@ class PictureOnRenderersTest : public ::testing::Test {
 
     // Shows `url` on both panels and steps frames until the answer; nullopt if none came (a bound, not a
     // timing assertion).
-    std::optional<bool> ShowAndWait(PictureOnRenderers& picture, const std::string& url) {
+    // `meanwhile` runs once the download is under way.
+    std::optional<bool> ShowAndWait(PictureOnRenderers& picture, const std::string& url,
+                                    const std::function<void()>& meanwhile = {}) {
         std::optional<bool> shown;
         picture.Show(tw.world(), url, {&Panel("Panel1"), &Panel("Panel2")}, [&](bool ok) { shown = ok; });
+        if (meanwhile) meanwhile();
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!shown && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -130,16 +134,7 @@ TEST_F(PictureOnRenderersTest, OfflineDownloadsFailInTheNextFrameWithoutAsking) 
 TEST_F(PictureOnRenderersTest, APanelGoneBeforeTheAnswerIsSkippedAndTheOthersStillShowIt) {
     server.Route("/egg.png", HttpReply().Type("image/png").Body(test::MakePng(10, 10)).Stall(0.1));
     PictureOnRenderers picture;
-    std::optional<bool> shown;
-    picture.Show(tw.world(), server.Url("/egg.png"), {&Panel("Panel1"), &Panel("Panel2")},
-                 [&](bool ok) { shown = ok; });
-    tw->Destroy(tw->Find("Panel1"));
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!shown && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        tw.Step();
-    }
-    ASSERT_EQ(shown, true);
+    ASSERT_EQ(ShowAndWait(picture, server.Url("/egg.png"), [&] { tw->Destroy(tw->Find("Panel1")); }), true);
     EXPECT_EQ(Panel("Panel2").GetTexture("_MainTex"), picture.shownSprite());
 }
 
