@@ -4,6 +4,7 @@
 #include "core/GameGestor.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractionManagerScript.h"
+#include "interaction/InventoryManagerScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -24,6 +25,10 @@ void UsbHack::GuardaStick() {
         return;
     }
     InteractionManagerScript& manager = *InteractionManagerScript::Instance;
+    // The player may have stored it himself within that second: a second entry would be a phantom stick.
+    if (InventoryManagerScript* inventory = InventoryManagerScript::Instance.TryGet();
+        inventory != nullptr && inventory->Contains(stick))
+        return;
     manager.putObjectIntoInventory(stick, true);
     // RemoveLate destroys what is in the hand: only ever the stick, never something picked up since.
     if (manager.currentHeldObject == &object()) manager.RemoveLate();

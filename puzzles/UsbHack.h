@@ -5,7 +5,8 @@
 // - A scene component on the stick, beside its InteractableInventoryItemScript; its pick-up event calls
 //   UpdateHackLv. The hacking level itself is raised by a separate ManagerHacks.HackEarned call in the same
 //   event list, so the stick only teaches.
-// - Storing the stick never destroys another object the player took into his hand in the meantime.
+// - Storing the stick never destroys another object the player took into his hand in the meantime, and a
+//   stick the player already stored himself within that second is not stored twice.
 
 #include "platform/core/Component.h"
 #include "platform/core/TemplateRef.h"
