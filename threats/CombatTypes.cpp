@@ -78,7 +78,13 @@ void DeclareBoss() {
         .Op("DelayStart", &L::DelayStart);
     engine::DeclareComponent<LordArena>("LordArena")
         .Field("lord", &LordArena::lord)
-        .Op("EquipaArma", &LordArena::EquipaArma);
+        .Field("municion", &LordArena::municion)
+        .Field("reloImg", &LordArena::reloImg)
+        .Field("shootImg", &LordArena::shootImg)
+        .Field("firePointOffset", &LordArena::firePointOffset)
+        .Op("EquipaArma", &LordArena::EquipaArma)
+        .Op("Equipa", &LordArena::Equipa)
+        .Op("Enciende", &LordArena::Enciende);
 }
 
 void DeclareWeapons() {

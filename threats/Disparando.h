@@ -2,6 +2,7 @@
 // The gun of the final fight, on the player object: fires physical projectiles from `firePoint` along the
 // view, counts its rounds on the shoot button's label and gets four more for each rewarded video watched.
 //
+// - The boss's arena gives it to the player when he walks in (LordArena.EquipaArma).
 // - Shares the HUD's shoot button (TouchActions.btnShoot) with the tomato shotgun (GestorArma); a tap fires
 //   only while the gun is equipped (Equipados, scene-wired), so a shotgun tap never asks for a video.
 // - Enabling schedules CogeRef after 1 s (the HUD is built by then) and EnableShoot after 0.1 s. The click

@@ -36,7 +36,10 @@ void GestorArma::MOnEnable() {
     if (auto* button = btnShot->GetComponent<engine::Button>()) {
         engine::Ref<GestorArma> self = this;
         listenerId_ = button->AddListener([self] {
-            if (GestorArma* weapon = self.TryGet()) weapon->Shoot();
+            if (GestorArma* weapon = self.TryGet()) {
+                weapon->Disparo();
+                weapon->Shoot();
+            }
         });
     }
 }

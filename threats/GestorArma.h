@@ -4,9 +4,10 @@
 // Its ammunition is the fill of the shoot button's image: each tap takes 0.05 of it (20 shots from full).
 //
 // - A scene component of the level. Before its first frame it takes the camera rig and the HUD's shoot
-//   button, listening to its clicks (Shoot, the gauge) once.
-// - Scene-wired: GetTrozo (a part picked up), EquipaMe, CojoEscopeta, TengoBalas, Reload and Disparo (the
-//   button's own click list). The weapon is handed over once, at the third part or by EquipaMe.
+//   button and listens to its clicks once: each click fires (Disparo), then lowers the gauge (Shoot). The
+//   HUD is a session template, which cannot name the level's objects, so the listener is added here.
+// - Scene-wired: GetTrozo (a part picked up), EquipaMe, CojoEscopeta, TengoBalas and Reload. The weapon is
+//   handed over once, at the third part or by EquipaMe.
 // - A shot hides the button until VioVideo, TengoBalas or ReloadVideo shows it again; Disparo does nothing
 //   while the player has no shotgun, since the final fight's gun shares the button.
 // - Its own video reward (ReloadVideo) is not connected to the advertising service: reward kind 5 goes to

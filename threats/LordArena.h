@@ -1,23 +1,38 @@
 #pragma once
 // The boss's arena in the level content: hands the boss to the session's game manager, whose scene cannot
-// name him (references reach only within a file), and arms the player's gun when he walks in.
+// name him (references reach only within a file), and puts the final fight's gun in the player's hands when
+// he walks in.
 //
 // - On the arena's always-active root; `lord` is the boss's object, inactive until the final fight.
 // - Before its first frame it fills GameGestor.myLord when that is empty (the manager registers 0.25 s into
 //   the session, before the level content loads).
-// - EquipaArma is scene-wired (the arena's entry trigger): the player's Disparando, if he carries one, is
-//   equipped; without it nothing happens.
+// - Scene-wired (the arena's entry trigger): EquipaArma gives the player a Disparando with this arena's
+//   projectile and button sprites (and a fire point in front of him) unless he carries one, then equips it
+//   once it has taken the shoot button (`kEquipDelay`); Enciende switches an object of the arena on (the
+//   timed charge). Outside the arena the player carries no gun, so a reload reward then gives nothing.
+
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/core/TemplateRef.h"
 
 namespace umbravox {
 
 class LordArena : public engine::Component {
   public:
-    engine::Ref<engine::Object> lord;  // scene // the boss's object
+    static constexpr float kEquipDelay = 1.1f;  // s: after the gun's own set-up (1 s from enabling)
+
+    engine::Ref<engine::Object> lord;                  // scene // the boss's object
+    engine::TemplateRef municion;                      // scene // the gun's projectile
+    std::string reloImg;                               // scene // button sprite: reload
+    std::string shootImg;                              // scene // button sprite: shoot
+    engine::Vec3 firePointOffset{0.15f, 0.45f, 0.6f};  // m from the player, his frame // clear of his body
 
     void EquipaArma();
+    void Enciende(engine::Object* target);
+    void Equipa();  // equips the player's gun
 
     void OnStart() override;
 };

@@ -159,15 +159,19 @@ INSTANTIATE_TEST_SUITE_P(Weapons, ShotgunRay,
                                            RayCase{"NotHeld", 4.f, false, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(Weapons, EachTapTakesAtwentiethOfTheShotgunGaugeAndAnEmptyGaugeHidesTheButton) {
+TEST_F(Weapons, EachShotOfTheShotgunTakesATwentiethOfItsGaugeAndHidesTheButtonUntilShownAgain) {
     Shotgun().TengoEscopeta(true);
-    EXPECT_TRUE(Button().activeSelf());
     engine::Image& gauge = *Button().GetComponent<engine::Image>();
-    for (int i = 0; i < 20; ++i)
+    for (int shot = 1; shot <= 20; ++shot) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(Button().activeSelf());
         Tap();
-    EXPECT_NEAR(gauge.fillAmount(), 0.f, 1e-4f);
-    Shotgun().VioVideo();
-    EXPECT_FALSE(Button().activeSelf());
+        EXPECT_FALSE(Button().activeSelf());
+        EXPECT_NEAR(gauge.fillAmount(), 1.f - 0.05f * static_cast<float>(shot), 1e-4f);
+        tw.StepSeconds(0.55f);  // the shot is over
+        Shotgun().VioVideo();
+    }
+    EXPECT_FALSE(Button().activeSelf());  // empty: the button stays hidden
     Shotgun().ReloadVideo();
     EXPECT_FLOAT_EQ(gauge.fillAmount(), 1.f);
     EXPECT_TRUE(Button().activeSelf());
