@@ -177,5 +177,52 @@ TEST_F(Weapons, EachShotOfTheShotgunTakesATwentiethOfItsGaugeAndHidesTheButtonUn
     EXPECT_TRUE(Button().activeSelf());
 }
 
+struct ImpactCase {
+    const char* name;
+    const char* tag;     // of what the projectile touches
+    const char* effect;  // left where it touched; "" for none (it flies on)
+};
+
+class ProjectileImpact : public Weapons, public ::testing::WithParamInterface<ImpactCase> {};
+
+TEST_P(ProjectileImpact, HandlesOnlyItsFirstRealImpact) {
+    const ImpactCase& c = GetParam();
+    const engine::Object* templ = tw.data().LoadTemplate("threats/PlayerShot");
+    ASSERT_NE(templ, nullptr);
+    engine::Object& shot =
+        tw->Instantiate(*templ, engine::Vec3(0.f, 1.f, 0.f), engine::Quat(1.f, 0.f, 0.f, 0.f));
+    auto& projectile = *shot.GetComponent<OrvProjectileMoveScript>();
+    projectile.hitPrefab =
+        engine::TemplateRef("threats/ShotSplat", tw.data().LoadTemplate("threats/ShotSplat"));
+    projectile.hitTomatoVesk = engine::TemplateRef("threats/Blast", tw.data().LoadTemplate("threats/Blast"));
+    tw.Step();
+    engine::Object& other = tw->CreateObject("Other");
+    other.SetTag(c.tag);
+    engine::CollisionContact contact;
+    contact.other = &other;
+    contact.contacts.push_back({engine::Vec3(0.f, 1.f, 0.5f), engine::Vec3(0.f, 0.f, -1.f)});
+    projectile.OnCollisionEnter(contact);
+    projectile.OnCollisionEnter(contact);  // a second contact never makes a second impact
+    tw.Step();
+    const bool impact = *c.effect != '\0';
+    EXPECT_EQ(projectile.collided, impact);
+    EXPECT_EQ(tw->FindAll<OrvProjectileMoveScript>().empty(), impact);
+    for (const char* effect : {"ShotSplat", "Blast"}) {
+        SCOPED_TRACE(effect);
+        const engine::Object* left = tw->Find(effect);
+        EXPECT_EQ(left != nullptr, std::string(effect) == c.effect);
+        if (left != nullptr) {
+            EXPECT_LT(glm::distance(left->Up(), engine::Vec3(0.f, 0.f, -1.f)), 1e-4f);  // out of the surface
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, ProjectileImpact,
+                         ::testing::Values(ImpactCase{"OnTheWall", "Untagged", "ShotSplat"},
+                                           ImpactCase{"OnAnEnemy", "Ghoul", "Blast"},
+                                           ImpactCase{"ThroughThePlayer", "Player", ""},
+                                           ImpactCase{"ThroughAnotherShot", "Bullet", ""}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace umbravox
