@@ -18,6 +18,7 @@
 #include "player/CameraShake.h"
 #include "player/PlayerLinks.h"
 #include "player/Salud.h"
+#include "threats/CameraPull.h"
 
 namespace umbravox {
 
@@ -253,18 +254,7 @@ void CustomLord::Capture() {
 
 engine::Sequence CustomLord::CameraPull() {
     co_await engine::Wait(kPullStartDelay);
-    engine::Object& camera = gameCamera->object();
-    while (elapsedTime < waitTime) {
-        const float f = elapsedTime / waitTime;
-        camera.SetLocalPosition(camera.localPosition() * (1.f - f));
-        camera.SetLocalRotation(glm::slerp(camera.localRotation(), engine::Quat(1.f, 0.f, 0.f, 0.f), f));
-        elapsedTime += world().time().deltaTime;
-        co_await engine::NextFrame();
-    }
-    camera.SetLocalPosition(engine::Vec3(0.f));
-    camera.SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
-    co_await engine::NextFrame();
-    elapsedTime = 0.f;
+    co_await PullCameraOntoBone(world(), gameCamera->object(), elapsedTime, waitTime);
 }
 
 void CustomLord::QuitaRigid() {
@@ -276,12 +266,8 @@ void CustomLord::QuitaRigid() {
 }
 
 engine::Sequence CustomLord::SecuenciaAtaque() {
-    co_await engine::Wait(1.1f);
-    Links(world()).FadeBlackIn();
-    co_await engine::Wait(1.f);
-    co_await engine::Wait(0.2f);
-    Links(world()).Muerto();
-    co_await engine::Wait(1.f);
+    // The player's own closing of a blow: the black cover at 1.1 s, the death rule at 2.3 s, then 1 s more.
+    co_await playerSalud->SecuenciaAtaque();
     CamController& rig = *CamController::instance;
     rig.AfterJump();
     rig.object().SetParent(nullptr, true);
