@@ -84,6 +84,7 @@ void DeclareBoss() {
         .Field("firePointOffset", &LordArena::firePointOffset)
         .Op("EquipaArma", &LordArena::EquipaArma)
         .Op("Equipa", &LordArena::Equipa)
+        .Op("HandOverLord", &LordArena::HandOverLord)
         .Op("Enciende", &LordArena::Enciende);
 }
 

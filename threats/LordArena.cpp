@@ -14,9 +14,14 @@ constexpr const char* kFirePoint = "FirePoint";
 }  // namespace
 
 void LordArena::OnStart() {
+    HandOverLord();
+}
+
+void LordArena::HandOverLord() {
     GameGestor* manager = GameGestor::Instance.TryGet();
     if (manager == nullptr) {
-        engine::Log::Warning("LordArena: no game manager to hand the boss '" + lord->name() + "' to");
+        // The manager registers 0.25 s into the session; level content loaded sooner waits for it.
+        Invoke("HandOverLord", kHandOverRetry);
         return;
     }
     if (!manager->myLord) manager->myLord = lord.Get();

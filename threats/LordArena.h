@@ -4,8 +4,8 @@
 // he walks in.
 //
 // - On the arena's always-active root; `lord` is the boss's object, inactive until the final fight.
-// - Before its first frame it fills GameGestor.myLord when that is empty (the manager registers 0.25 s into
-//   the session, before the level content loads).
+// - Before its first frame it fills GameGestor.myLord when that is empty; while the manager has not
+//   registered yet (0.25 s into the session) it asks again every `kHandOverRetry`.
 // - Scene-wired (the arena's entry trigger): EquipaArma gives the player a Disparando with this arena's
 //   projectile and button sprites (and a fire point in front of him) unless he carries one, then equips it
 //   once it has taken the shoot button (`kEquipDelay`); Enciende switches an object of the arena on (the
@@ -22,7 +22,8 @@ namespace umbravox {
 
 class LordArena : public engine::Component {
   public:
-    static constexpr float kEquipDelay = 1.1f;  // s: after the gun's own set-up (1 s from enabling)
+    static constexpr float kEquipDelay = 1.1f;      // s: after the gun's own set-up (1 s from enabling)
+    static constexpr float kHandOverRetry = 0.25f;  // s between two tries to reach the game manager
 
     engine::Ref<engine::Object> lord;                  // scene // the boss's object
     engine::TemplateRef municion;                      // scene // the gun's projectile
@@ -32,7 +33,8 @@ class LordArena : public engine::Component {
 
     void EquipaArma();
     void Enciende(engine::Object* target);
-    void Equipa();  // equips the player's gun
+    void Equipa();        // equips the player's gun
+    void HandOverLord();  // GameGestor.myLord = `lord` when it is empty
 
     void OnStart() override;
 };
