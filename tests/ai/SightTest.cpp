@@ -5,6 +5,7 @@
 
 #include "ai/LookChase.h"
 #include "ai/LookDecision.h"
+#include "ai/StateController.h"
 #include "core/OrvPlayer.h"
 #include "platform/core/Object.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -141,6 +142,24 @@ TEST_F(SightMemory, TheBossForgetsItsSightingsOnReset) {
     EXPECT_TRUE(look().Decide(Enemy()));
     Enemy().ResetSee();
     EXPECT_FALSE(look().Decide(Enemy())) << "the memory is cleared, and behind him he is not seen";
+}
+
+// The "may hide" flag is shared by every enemy: one that loses sight (or never had it) must not clear the
+// sighting another enemy still holds.
+TEST_F(SightMemory, LosingSightSetsTheSharedMayHideFlagOnlyWhenNoOtherEnemyHasThePlayerDetected) {
+    engine::Object& other = tw->CreateObject("OtherGuard");
+    other.SetActive(false);  // a controller that only holds its flags
+    auto& chaser = *other.AddComponent<StateController>();
+    Director().viceController = &chaser;
+    chaser.playerDetected = true;
+    Director().mePuedoEsconde = false;
+    MovePlayer({0.f, 0.f, -20.f});  // nowhere this enemy can see
+
+    EXPECT_FALSE(look().Decide(Enemy()));
+    EXPECT_FALSE(Director().mePuedoEsconde) << "the other guard still chases him";
+    chaser.playerDetected = false;
+    EXPECT_FALSE(look().Decide(Enemy()));
+    EXPECT_TRUE(Director().mePuedoEsconde);
 }
 
 TEST_F(SightMemory, TheCloseLookIsSkippedWhileDetectedOrGivingUp) {
