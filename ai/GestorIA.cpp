@@ -247,6 +247,15 @@ void GestorIA::FinStepPatrol() {
 
 // [SECTION] Hiding and the decoy
 
+bool GestorIA::AnyEnemyDetects() const {
+    for (const engine::Ref<StateController>* enemy :
+         {&bossController, &capiController, &viceController, &cyBorgController})
+        if (const StateController* controller = enemy->TryGet();
+            controller != nullptr && controller->playerDetected)
+            return true;
+    return false;
+}
+
 bool GestorIA::PlayerDocked() const {
     // Read quietly: a capture asks too, and an unbound reference is logged where it failed to bind.
     const ControlPlayer* controller = mCtrlPlayer.TryGet();

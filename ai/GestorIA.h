@@ -84,6 +84,8 @@ class GestorIA : public engine::Component {
     virtual void FinStepPatrol();
 
     // [SECTION] Hiding and the decoy
+    // Whether any of the four enemies has the player detected: what `mePuedoEsconde` stands for.
+    [[nodiscard]] bool AnyEnemyDetects() const;
     virtual void CheckPlayerDock();  // a docked player is pulled out and the decoy hidden
     virtual void CheckPlayerDockRavaza();
     virtual void DockFactory();

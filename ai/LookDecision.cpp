@@ -24,16 +24,6 @@ float AngleOrZero(const engine::Vec3& a, const engine::Vec3& b) {
     return engine::math::Angle(a, b);
 }
 
-// Whether any of the director's enemies still has the player detected.
-bool AnyEnemyDetects(const GestorIA& director) {
-    for (const engine::Ref<StateController>* enemy : {&director.bossController, &director.capiController,
-                                                      &director.viceController, &director.cyBorgController})
-        if (const StateController* controller = enemy->TryGet();
-            controller != nullptr && controller->playerDetected)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 bool LookDecision::Decide(StateController& controller) {
@@ -81,7 +71,7 @@ bool LookDecision::Decide(StateController& controller) {
     if (seeFoot) return true;
     controller.playerDetected = false;
     // The flag is shared: one enemy losing sight must not clear another's sighting.
-    director.mePuedoEsconde = !AnyEnemyDetects(director);
+    director.mePuedoEsconde = !director.AnyEnemyDetects();
     return false;
 }
 

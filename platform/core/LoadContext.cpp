@@ -101,7 +101,7 @@ void LoadContext::LinkToScene(const std::string& scene, const std::string& path,
     if (store_.Project().BuildIndex(scene) < 0) Fail("unknown scene '" + scene + "' (not in the build list)");
     SceneLink link;
     link.holder = holder_;
-    link.where = file_ + Pointer();
+    link.where = file_ + " at " + Pointer();
     link.scene = scene;
     link.path = path;
     link.component = component;

@@ -38,7 +38,7 @@ void SceneLinks::Bind(SceneLink& link, const Scene& scene) {
     if (object != nullptr && link.component != nullptr) component = object->GetComponent(*link.component);
     if (object == nullptr || (link.component != nullptr && component == nullptr)) {
         if (!link.reported)
-            Log::Error("Scene reference at " + link.where + ": '" + link.Key() + "' " +
+            Log::Error("Scene reference in " + link.where + ": '" + link.Key() + "' " +
                        (object == nullptr ? "is not in that scene" : "has no " + link.component->name) +
                        "; the field stays empty");
         link.reported = true;

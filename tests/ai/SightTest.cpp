@@ -183,9 +183,15 @@ TEST_F(SightMemory, TheChaseSightHoldsUntilTheEnemyReachesItsLastAimUnseen) {
 
     MovePlayer({0.f, 0.f, -6.f});  // behind: out of view, the ray is not cast
     EXPECT_TRUE(chase.Decide(Enemy())) << "still heading for where he was";
+    Enemy().playerDetected = true;
+    look().seeHead = true;                 // the patrol's sight remembers him behind the enemy
     Enemy().PlaceAgent({0.f, 0.f, 5.5f});  // arrived within 0.8 of that point, facing on
     EXPECT_FALSE(chase.Decide(Enemy()));
     EXPECT_FALSE(chase.playerSee);
+    // Lost: the detection ends with it, so the patrol it falls back to does not see him again from memory.
+    EXPECT_FALSE(Enemy().playerDetected);
+    EXPECT_TRUE(Director().mePuedoEsconde);
+    EXPECT_FALSE(look().Decide(Enemy()));
 }
 
 }  // namespace
