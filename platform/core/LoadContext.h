@@ -6,7 +6,7 @@
 //   report errors at the current place and to defer references.
 // - Fail throws the DataError naming the file, the pointer and the fault.
 // - A scene file's context also gathers the fields that name objects of other scenes (SceneLinks.h); the
-//   scene keeps them until it goes live.
+//   data store keeps them until that scene goes live.
 
 #include <cstddef>
 #include <functional>
@@ -86,8 +86,8 @@ class LoadContext {
     };
     // Scene files only: their components may name objects of other scenes.
     void AcceptSceneLinks() { acceptsSceneLinks_ = true; }
-    // A field written "Scene:Path" (`component` null for an object field): checked here, bound by the World
-    // when the scene is live. A load error in a template or asset, outside a component, in a list, or for a
+    // A field written "Scene:Path" (`component` null for an object field): checked here, bound when the
+    // named scene is live (SceneLinks). A load error in a template or asset, outside a component, in a list, or for a
     // scene not in the build list.
     void LinkToScene(const std::string& scene, const std::string& path, const TypeInfo* component,
                      std::function<bool()> fieldEmpty, std::function<void(Object*, Component*)> assign);

@@ -22,7 +22,7 @@ void SceneLinks::Declared(int sceneHandle, std::vector<SceneLink> links) {
 void SceneLinks::SceneLive(const Scene& live) {
     std::erase_if(links_, [](const SceneLink& link) { return !link.holder.IsAlive(); });
     for (SceneLink& link : links_)
-        if (link.scene == live.name() && !link.Bound()) Bind(link, live);
+        if (link.scene == live.name() && link.holder.IsAlive() && !link.Bound()) Bind(link, live);
     auto own = declared_.extract(live.handle());
     if (own.empty()) return;
     for (SceneLink& link : own.mapped()) {
