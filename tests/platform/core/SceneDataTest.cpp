@@ -377,13 +377,16 @@ TEST_F(SceneDataTest, AFieldNamingAnotherSceneIsBoundWhenThatSceneIsLiveAndStays
     EXPECT_TRUE(guest.GetComponent<Greeter>()->hostAtEnable) << "bound before the holder wakes";
     EXPECT_EQ(guest.GetComponent<Lamp>()->partner.TryGet(), first.Find("Hall")->GetComponent<Lamp>());
 
-    // The session is loaded again: the emptied fields are bound to the new objects.
+    // The session is loaded again: the emptied field is bound to the new object; one the game has pointed
+    // elsewhere meanwhile is left alone.
+    Lamp& own = *guest.GetComponent<Lamp>();
+    own.partner = &own;
     tw->UnloadScene(first);
     tw.Step(2);
     EXPECT_EQ(guest.GetComponent<Greeter>()->host.TryGet(), nullptr);
     Scene& second = tw.LoadSceneText(session, "Session");
     EXPECT_EQ(guest.GetComponent<Greeter>()->host.TryGet(), second.Find("Hall/Bulb"));
-    EXPECT_EQ(guest.GetComponent<Lamp>()->partner.TryGet(), second.Find("Hall")->GetComponent<Lamp>());
+    EXPECT_EQ(own.partner.TryGet(), &own);
 }
 
 TEST_F(SceneDataTest, AFieldNamingASceneNotYetLoadedWaitsForItAndOneItLacksIsLoggedOnce) {
@@ -407,7 +410,6 @@ TEST_F(SceneDataTest, AFieldNamingASceneNotYetLoadedWaitsForItAndOneItLacksIsLog
     EXPECT_EQ(greeter.host.TryGet(), first.Find("Hall/Bulb"));
     EXPECT_FALSE(lamp.partner);
     EXPECT_FALSE(lamp.target);
-    lamp.target = first.Find("Hall");  // pointed elsewhere by the game: not bound over
     tw->UnloadScene(first);
     tw.Step(2);
     Scene& second = tw.LoadSceneText(session, "Session");
