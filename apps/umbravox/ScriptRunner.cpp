@@ -49,6 +49,10 @@ const R::Verb R::kVerbs[] = {
     {"service", "ww", 0,
      "service KEY VALUE            set a platform service switch (ads.rewarded.grantReward false)",
      &R::Service},
+    {"screenshot", "w", 0,
+     "screenshot NAME              save the window's picture as NAME.png (play --screenshot DIR; headless: "
+     "noted)",
+     &R::Screenshot},
 };
 
 namespace {
@@ -219,6 +223,24 @@ void ScriptRunner::Service(const ScriptCommand& cmd) {
     if (services == nullptr) throw FieldError("the platform services are not installed");
     if (!services->SetOption(a[0], a[1]))
         throw FieldError("no service switch '" + a[0] + "' takes '" + a[1] + "'");
+}
+
+void ScriptRunner::Screenshot(const ScriptCommand& cmd) {
+    const std::string& name = cmd.args[0];
+    // The name becomes a file name in the screenshot folder: nothing that could climb out of it.
+    const bool plain =
+        !name.empty() && name.front() != '.' &&
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") ==
+            std::string::npos;
+    if (!plain)
+        throw FieldError("a screenshot name is letters, digits, '_', '-' and '.', found '" + name + "'");
+    const auto& take = session_.screenshotTaker();
+    if (!take) return session_.transcript().Emit("screenshot", name + " not taken: no window");
+    try {
+        session_.transcript().Emit("screenshot", name + " " + take(name).string());
+    } catch (const std::runtime_error& e) {
+        Fail(cmd, std::string("screenshot ") + name + " failed: " + e.what());
+    }
 }
 
 void ScriptRunner::Call(const ScriptCommand& cmd) {
