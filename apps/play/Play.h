@@ -3,11 +3,14 @@
 // and the player plays it with keyboard, mouse or gamepad; with one, the script drives it at the fixed
 // frame time, as headless, and the window shows it and takes its screenshots.
 
-#include "apps/umbravox/RunOptions.h"
+#include <memory>
+
+#include "apps/umbravox/App.h"
 
 namespace umbravox::play {
 
-// Exit status as `umbravox run`, and 3 when no window can be opened.
-int Play(const app::RunOptions& options, const app::WindowedOptions& windowed);
+// Opens the window on the session; throws app::NoWindow when no window or OpenGL 3.3 context can be had.
+std::unique_ptr<app::SessionFrontEnd> MakeWindowFrontEnd(app::Session& session,
+                                                         const app::WindowedOptions& windowed, bool scripted);
 
 }  // namespace umbravox::play

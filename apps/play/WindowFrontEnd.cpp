@@ -36,9 +36,9 @@ engine::InputSystem& InputOf(app::Session& session) {
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(app::Session& session, engine::Window& window,
+WindowFrontEnd::WindowFrontEnd(app::Session& session, std::unique_ptr<engine::Window> window,
                                const app::WindowedOptions& options)
-    : session_(session), window_(window), options_(options) {
+    : session_(session), windowOwner_(std::move(window)), window_(*windowOwner_), options_(options) {
     renderer_ = std::make_unique<engine::SceneRenderer>();
     painter_ = std::make_unique<engine::WidgetPainter>(window_.font());
     devices_ = std::make_unique<engine::DeviceInput>(InputOf(session_));
@@ -53,6 +53,10 @@ WindowFrontEnd::WindowFrontEnd(app::Session& session, engine::Window& window,
 WindowFrontEnd::~WindowFrontEnd() {
     session_.SetFrameObserver(nullptr);
     session_.SetScreenshotTaker(nullptr);
+    // The drawing layers hold OpenGL objects of the window's context: they go first.
+    overlay_.visible = false;
+    renderer_.reset();
+    painter_.reset();
 }
 
 bool WindowFrontEnd::PumpEvents(bool feedDevices) {
@@ -143,7 +147,7 @@ void WindowFrontEnd::AttachToScript() {
         session_.SetScreenshotTaker([this](const std::string& name) { return TakeScreenshot(name); });
 }
 
-void WindowFrontEnd::RunInteractive() {
+void WindowFrontEnd::PlayFree(app::Session& /*session*/) {
     interactive_ = true;
     engine::World& world = session_.world();
     if (auto* services = world.GetSystem<engine::Services>()) {

@@ -2,7 +2,7 @@
 // Joins a Session to a Window: feeds the window's devices to the world's input, keeps the engine's screen,
 // display settings and quality in step with the window, and draws every frame (3D scene, widgets, overlay).
 //
-// - Interactive (RunInteractive): the world steps on the window's real clock (a frame's time capped at
+// - Interactive (PlayFree): the world steps on the window's real clock (a frame's time capped at
 //   kMaxFrameSeconds), at most at the display settings' target frame rate; the engine's screen is the
 //   window's size. Ends when the window closes or the game quits.
 // - Scripted (AttachToScript): the script steps the session; after each frame the window shows it (at most
@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "apps/play/DevOverlay.h"
+#include "apps/umbravox/App.h"
 #include "apps/umbravox/RunOptions.h"
 #include "platform/services/DisplaySettings.h"
 
@@ -31,17 +32,18 @@ class Session;
 
 namespace umbravox::play {
 
-class WindowFrontEnd {
+class WindowFrontEnd : public app::SessionFrontEnd {
   public:
     static constexpr float kMaxFrameSeconds = 0.25f;
     static constexpr float kScriptedDrawRate = 30.f;  // pictures per real second
 
-    WindowFrontEnd(app::Session& session, engine::Window& window, const app::WindowedOptions& options);
-    ~WindowFrontEnd();
+    WindowFrontEnd(app::Session& session, std::unique_ptr<engine::Window> window,
+                   const app::WindowedOptions& options);
+    ~WindowFrontEnd() override;
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    void RunInteractive();
+    void PlayFree(app::Session& session) override;
     void AttachToScript();
 
   private:
@@ -54,6 +56,7 @@ class WindowFrontEnd {
     void ToggleOverlayOnKey();
 
     app::Session& session_;
+    std::unique_ptr<engine::Window> windowOwner_;
     engine::Window& window_;
     app::WindowedOptions options_;
     std::unique_ptr<engine::SceneRenderer> renderer_;

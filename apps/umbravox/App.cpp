@@ -24,18 +24,23 @@ constexpr int kNoWindow = 3;
 const char* kTranscriptHelp =
     "Transcript: one event a line, 't=<game seconds> f=<frame> <kind> <details>'. Kinds: run, script, "
     "log.info, log.warning, log.error, text, show, hide, sound, music, scene, pref, ads, timescale, state, "
-    "print, expect. See docs/transcript.md.";
+    "print, expect, screenshot. See docs/transcript.md.";
 
-int RunSession(const RunOptions& options) {
+// With `makeFrontEnd` the session is shown (and, without a script, played) by the front end it makes.
+int RunSession(const RunOptions& options, MakeFrontEnd makeFrontEnd, const WindowedOptions& windowed) {
     try {
         std::optional<Script> script;
         if (!options.script.empty()) script = Script::Load(options.script);
         Session session(options);
+        std::unique_ptr<SessionFrontEnd> frontEnd;
+        if (makeFrontEnd != nullptr) frontEnd = makeFrontEnd(session, windowed, script.has_value());
         session.Start();
         int status = kOk;
         if (script) {
             ScriptRunner runner(session, *script);
             status = runner.Run();
+        } else if (frontEnd) {
+            frontEnd->PlayFree(session);
         } else {
             session.StepFrames(session.FramesFor(options.seconds));
         }
@@ -45,13 +50,16 @@ int RunSession(const RunOptions& options) {
         std::fprintf(stderr, "umbravox: bad script line: %s\n", e.what());
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "umbravox: bad data: %s\n", e.what());
+    } catch (const NoWindow& e) {
+        std::fprintf(stderr, "umbravox: no window: %s\n", e.what());
+        return kNoWindow;
     }
     return kBadInput;
 }
 
 }  // namespace
 
-int Main(int argc, char** argv, PlayWindowed playWindowed) {
+int Main(int argc, char** argv, MakeFrontEnd makeFrontEnd) {
     CLI::App app{std::string("umbravox ") + Version() + ": a first-person horror adventure on a night train"};
     app.require_subcommand(0, 1);
     app.set_version_flag("--version", Version());
@@ -149,15 +157,12 @@ int Main(int argc, char** argv, PlayWindowed playWindowed) {
     for (CLI::Option* seedOpt : seedOpts)
         if (seedOpt->count() > 0) options.seed = seed;
     try {
-        if (play->parsed()) {
-            if (playWindowed == nullptr) {
-                std::fprintf(stderr,
-                             "umbravox: this build has no window (SDL2, OpenGL or Dear ImGui missing)\n");
-                return kNoWindow;
-            }
-            return playWindowed(options, windowed);
+        if (!play->parsed()) return RunSession(options, nullptr, windowed);
+        if (makeFrontEnd == nullptr) {
+            std::fprintf(stderr, "umbravox: this build has no window (SDL2, OpenGL or Dear ImGui missing)\n");
+            return kNoWindow;
         }
-        return RunSession(options);
+        return RunSession(options, makeFrontEnd, windowed);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "umbravox: %s\n", e.what());
         return kBadInput;

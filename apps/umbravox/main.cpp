@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
 #ifdef UVX_WITH_WINDOW
-    return umbravox::app::Main(argc, argv, &umbravox::play::Play);
+    return umbravox::app::Main(argc, argv, &umbravox::play::MakeWindowFrontEnd);
 #else
     return umbravox::app::Main(argc, argv);
 #endif

@@ -4,6 +4,7 @@
 // order, then hierarchy order (later on top).
 //
 // - Who calls it: the windowed front end, once per frame, after the 3D scene and before the overlay.
+// - Widgets inside a scroll view are clipped to its view.
 // - Images without a sprite are quads of their effective colour, turned and scaled with their rectangle.
 //   Sprites are names only, so an image with one, or a Filled image (cut to its fill amount from the
 //   left), shows as a translucent outline of its shape (a ring when it is about square).
@@ -16,10 +17,14 @@
 
 struct ImDrawList;
 struct ImFont;
+struct ImVec2;
 
 namespace engine {
 
 class World;
+class Image;
+class Text;
+class RectTransform;
 
 class WidgetPainter {
   public:
@@ -28,6 +33,18 @@ class WidgetPainter {
     void Paint(const World& world, ImDrawList& drawList, Vec2 screenSize, Vec2 drawableSize) const;
 
   private:
+    // Engine screen points (origin bottom-left, y up) to draw-list points (origin top-left).
+    struct ScreenMap {
+        Vec2 screenSize;  // px
+        Vec2 scale;       // draw-list px per screen px
+        [[nodiscard]] ImVec2 operator()(Vec2 screen) const;
+    };
+
+    static void PaintImage(const Image& image, const RectTransform& rectTransform, const Color& color,
+                           const ScreenMap& map, ImDrawList& drawList);
+    void PaintLabel(const Text& label, const RectTransform& rectTransform, const Color& color,
+                    const ScreenMap& map, ImDrawList& drawList) const;
+
     ImFont* font_;
 };
 

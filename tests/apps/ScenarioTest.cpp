@@ -118,6 +118,10 @@ const Scenario kScenarios[] = {
     {"guarddoor.txt",
      kGameScene,
      {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play Open at GuardDoor", "run end"}},
+    {"window.txt",
+     kGameScene,
+     {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "screenshot day not taken",
+      "text HUD/InteractionTextLabel Bottle", "screenshot bottle not taken", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
