@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -132,13 +133,15 @@ void WidgetPainter::PaintImage(const Image& image, const RectTransform& rectTran
     const ImVec2 b = map(rectTransform.LocalPointToScreen(rect.min + Vec2(size.x, 0.f)));
     const ImVec2 c = map(rectTransform.LocalPointToScreen(rect.min + size));
     const ImVec2 d = map(rectTransform.LocalPointToScreen(rect.min + Vec2(0.f, size.y)));
-    if (image.sprite.empty() && image.type != ImageType::Filled) {
+    const bool standsForSprite = !image.sprite.empty() || image.type == ImageType::Filled ||
+                                 image.object().GetComponent<Selectable>() != nullptr;
+    if (!standsForSprite) {
         drawList.AddQuadFilled(a, b, c, d, ToImColor(color));
         return;
     }
     // A sprite is only a name here: it shows as a translucent outline of its shape, round for square
     // buttons, sticks and reticles, so the wagon stays visible behind the touch controls. Fill images
-    // (cool-down rings, bars) always stand for a sprite.
+    // (cool-down rings, bars) and the faces of buttons, toggles and sliders always stand for one.
     const Color fill(color.r, color.g, color.b, color.a * kSpriteFillAlpha);
     const Color line(color.r, color.g, color.b, color.a * kSpriteLineAlpha);
     const float width = std::hypot(b.x - a.x, b.y - a.y);

@@ -6,8 +6,9 @@
 // - Who calls it: the windowed front end, once per frame, after the 3D scene and before the overlay.
 // - Widgets inside a scroll view are clipped to its view.
 // - Images without a sprite are quads of their effective colour, turned and scaled with their rectangle.
-//   Sprites are names only, so an image with one, or a Filled image (cut to its fill amount from the
-//   left), shows as a translucent outline of its shape (a ring when it is about square).
+//   Sprites are names only, so an image with one, a Filled image (cut to its fill amount from the left)
+//   or the face of a button, toggle or slider shows as a translucent outline of its shape (a ring when it
+//   is about square).
 // - Labels draw their plain text in the Window's font at their font size times the canvas scale, word-
 //   wrapped inside their rectangle and placed by their alignment.
 // - Engine screen points (origin bottom-left) map onto the drawable by `scale` (drawable px per screen

@@ -44,8 +44,11 @@ Window::Window(const WindowOptions& options) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the overlay's layout is not worth a file beside the program
     std::error_code ec;
-    if (std::filesystem::is_regular_file(options.fontFile, ec))
+    if (std::filesystem::is_regular_file(options.fontFile, ec)) {
+        // The first font is Dear ImGui's own (the overlay's); the large one is scaled down per label.
+        io.Fonts->AddFontFromFileTTF(options.fontFile.string().c_str(), options.overlayFontPixels);
         font_ = io.Fonts->AddFontFromFileTTF(options.fontFile.string().c_str(), options.fontPixels);
+    }
     if (font_ != nullptr) {
         fontPixels_ = options.fontPixels;
     } else {

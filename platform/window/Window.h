@@ -7,8 +7,8 @@
 // - Create throws WindowError when no display or no OpenGL 3.3 context can be had (callers report it; the
 //   windowed test skips then). Where no GPU exists, Mesa's software renderer serves.
 // - Sizes are drawable pixels (what OpenGL draws into), origin top-left, as SDL reports them.
-// - The user interface font is loaded from `fontFile` at `fontPixels`; a missing file falls back to Dear
-//   ImGui's built-in font with a warning.
+// - The font is loaded from `fontFile` twice: at `overlayFontPixels` as Dear ImGui's own (the overlay) and
+//   at `fontPixels` for the game's labels; a missing file falls back to the built-in font with a warning.
 
 #include <filesystem>
 #include <functional>
@@ -33,7 +33,8 @@ struct WindowOptions {
     bool fullScreen = false;         // = false: a desktop-sized borderless full screen when true
     bool hidden = false;             // = false: never shown (scripted runs that only take screenshots)
     std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    float fontPixels = 48.f;  // = 48 px: the atlas size; widgets scale it to their font size
+    float fontPixels = 48.f;         // = 48 px: the widgets' atlas size, scaled to each label's font size
+    float overlayFontPixels = 16.f;  // = 16 px: the developer overlay's
 };
 
 class Window {
@@ -62,7 +63,7 @@ class Window {
     bool SetVsync(int count);
     void SetTitle(const std::string& title);
 
-    // The user interface font (the one loaded from fontFile, or the built-in one).
+    // The game's label font (the large one loaded from fontFile, or the built-in one).
     [[nodiscard]] ImFont* font() const { return font_; }
     [[nodiscard]] float fontPixels() const { return fontPixels_; }
     // Whether Dear ImGui wants the keyboard or the mouse this frame (an overlay window has focus).

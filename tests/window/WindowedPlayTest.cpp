@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,8 +101,12 @@ class WindowedPlayTest : public ::testing::Test {
                 run.skipReason = "no display and no xvfb-run (scripts/setup installs xvfb)";
                 return run;
             }
-            prefix = "xvfb-run -a -s '-screen 0 1280x800x24' ";
+            // Each test program starts its own server; spread their numbers so parallel ones rarely meet.
+            prefix =
+                "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 400) + " -s '-screen 0 1280x800x24' ";
         }
+        // Under the sanitizers, what the display libraries keep at exit is theirs, not a leak of ours.
+        prefix = "LSAN_OPTIONS=suppressions='" UVX_SOURCE_DIR "/tests/window/lsan.supp' " + prefix;
         const fs::path dir = fs::temp_directory_path() / ("uvx-window-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
