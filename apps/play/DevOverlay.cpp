@@ -44,6 +44,14 @@ std::string DevOverlay::RunCommand(app::Session& session, const std::string& lin
     }
 }
 
+void DevOverlay::RunPending(app::Session& session) {
+    if (pending_.empty()) return;
+    const std::string line = std::move(pending_);
+    pending_.clear();
+    output_.push_back(RunCommand(session, line));
+    if (output_.size() > kOutputLines) output_.erase(output_.begin());
+}
+
 void DevOverlay::DrawTree(const engine::Object& object) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (object.children().empty()) flags |= ImGuiTreeNodeFlags_Leaf;
@@ -120,8 +128,7 @@ void DevOverlay::Draw(app::Session& session, const FrameStats& stats) {
     ImGui::Separator();
     ImGui::TextUnformatted("Command (a script line, e.g. wait 1, tap Interact, print Player . position)");
     if (ImGui::InputText("##command", command_, sizeof command_, ImGuiInputTextFlags_EnterReturnsTrue)) {
-        output_.push_back(RunCommand(session, command_));
-        if (output_.size() > kOutputLines) output_.erase(output_.begin());
+        pending_ = command_;
         command_[0] = '\0';
         ImGui::SetKeyboardFocusHere(-1);
     }

@@ -6,7 +6,7 @@
 // - Who calls it: WindowFrontEnd, once per drawn frame, inside the Dear ImGui frame.
 // - Enemies are the objects carrying a "StateController"; the overlay reads their fields by name through
 //   the type registry, so it needs no game header.
-// - A command's transcript lines and errors show under the command line; a bad line never ends the session.
+// - A command's outcome shows under the command line; a bad line never ends the session.
 
 #include <string>
 #include <vector>
@@ -39,6 +39,10 @@ class DevOverlay {
     // World-space lines the overlay asks for (navigation mesh, agents' paths); empty while hidden.
     [[nodiscard]] std::vector<engine::DebugLine> DebugLines(const engine::World& world) const;
 
+    // Runs the line entered in this frame's Draw, if any. Called after the frame is presented: a command
+    // may step frames or take a screenshot, which draw frames of their own.
+    void RunPending(app::Session& session);
+
     // Runs one script line against the session; answers what it printed or what went wrong.
     static std::string RunCommand(app::Session& session, const std::string& line);
 
@@ -51,6 +55,7 @@ class DevOverlay {
     bool showNavMesh_ = false;
     bool showPaths_ = true;
     char command_[256] = {};
+    std::string pending_;              // entered, not yet run
     std::vector<std::string> output_;  // last answers of the command line, newest last
 };
 

@@ -143,6 +143,10 @@ void WindowFrontEnd::AttachToScript() {
         Draw();
         window_.Present();
     });
+    OfferScreenshots();
+}
+
+void WindowFrontEnd::OfferScreenshots() {
     if (!options_.screenshotDir.empty())
         session_.SetScreenshotTaker([this](const std::string& name) { return TakeScreenshot(name); });
 }
@@ -155,6 +159,7 @@ void WindowFrontEnd::PlayFree(app::Session& /*session*/) {
         appliedFullScreen_ = window_.FullScreen();
         services->display.SetResolution(appliedResolution_, appliedFullScreen_);
     }
+    OfferScreenshots();  // the overlay's command line may take them
     auto last = Clock::now();
     while (!session_.QuitRequested()) {
         if (!PumpEvents(true)) break;
@@ -166,6 +171,7 @@ void WindowFrontEnd::PlayFree(app::Session& /*session*/) {
         ToggleOverlayOnKey();
         Draw();
         window_.Present();
+        overlay_.RunPending(session_);
 
         stats_.frameSeconds = dt;
         if (dt > 0.f) stats_.fps = stats_.fps <= 0.f ? 1.f / dt : stats_.fps * 0.95f + 0.05f / dt;

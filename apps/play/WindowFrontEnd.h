@@ -4,7 +4,8 @@
 //
 // - Interactive (PlayFree): the world steps on the window's real clock (a frame's time capped at
 //   kMaxFrameSeconds), at most at the display settings' target frame rate; the engine's screen is the
-//   window's size. Ends when the window closes or the game quits.
+//   window's size. Ends when the window closes or the game quits. The overlay's command line runs after
+//   the frame is shown.
 // - Scripted (AttachToScript): the script steps the session; after each frame the window shows it (at most
 //   kScriptedDrawRate pictures a real second) and `screenshot NAME` writes DIR/NAME.png. The engine's
 //   screen keeps the headless 1920 x 1080 so scripts point at the same pixels; the picture is scaled.
@@ -53,6 +54,8 @@ class WindowFrontEnd : public app::SessionFrontEnd {
     void FollowDisplaySettings();
     void Draw();
     std::filesystem::path TakeScreenshot(const std::string& name);
+    // With --screenshot DIR, `screenshot NAME` (script or overlay) writes DIR/NAME.png.
+    void OfferScreenshots();
     void ToggleOverlayOnKey();
 
     app::Session& session_;
