@@ -149,14 +149,34 @@ void DeviceInput::Handle(const SDL_Event& event, bool keyboardBlocked, bool mous
             const Vec2 p = ToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             input_.PointerMove(InputSystem::kMousePointer, p);
             if (touching_) input_.PointerMove(kTouchPointer, p);
+            if (looking_) {
+                // The look finger moves by the mouse's motion, wherever the mouse is.
+                lookFinger_ +=
+                    ToScreen({static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)}) -
+                    ToScreen({0.f, 0.f});
+                input_.PointerMove(kLookPointer, lookFinger_);
+            }
             usingGamepad_ = false;
             return;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (event.button.button == SDL_BUTTON_RIGHT) {
+                if (down && !mouseBlocked && !looking_) {
+                    looking_ = true;
+                    lookFinger_ = screenSize_ * kLookAnchor;
+                    input_.PointerDown(kLookPointer, lookFinger_);
+                } else if (!down && looking_) {
+                    looking_ = false;
+                    input_.PointerUp(kLookPointer, lookFinger_);
+                }
+                usingGamepad_ = false;
+                return;
+            }
             if (event.button.button != SDL_BUTTON_LEFT) return;
             const Vec2 p = ToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
+            if (down) {
                 if (mouseBlocked || touching_) return;
                 touching_ = true;
                 input_.PointerDown(kTouchPointer, p);

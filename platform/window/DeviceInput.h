@@ -6,8 +6,10 @@
 // - Keys: letters "A".."Z", digits, "Space", "Return", "Escape", "Tab", "Backspace", "LeftShift",
 //   "LeftControl", the arrows and "F1".."F12" (others by SDL's key name). Repeats are ignored.
 // - Mouse: moving it moves the mouse pointer; the left button presses touch pointer kTouchPointer there, so
-//   widgets and the look zone take it as a finger. Window pixels are mapped onto the engine's screen
-//   (origin bottom-left, y up) by SetScreenMapping.
+//   widgets and the look zone take it as a finger. Holding the right button looks from anywhere: it
+//   presses touch pointer kLookPointer at kLookAnchor of the screen (inside the look zone of the touch
+//   layout, the right half) and moves it by the mouse's motion. Window pixels are mapped onto the engine's
+//   screen (origin bottom-left, y up) by SetScreenMapping.
 // - Controllers: opened when plugged in, closed when pulled out. Buttons "South", "East", "West", "North",
 //   "Start", "Back", "LeftShoulder", "RightShoulder", "LeftStick", "RightStick", "DPadUp".."DPadRight";
 //   axes "LeftX", "LeftY", "RightX", "RightY" in [-1, 1] with up and right positive, "LeftTrigger" and
@@ -31,6 +33,9 @@ class InputSystem;
 class DeviceInput {
   public:
     static constexpr int kTouchPointer = 0;
+    static constexpr int kLookPointer = 1;
+    static constexpr Vec2 kLookAnchor{0.75f,
+                                      0.5f};  // fraction of the screen where a right-button look starts
 
     explicit DeviceInput(InputSystem& input) : input_(input) {}
     ~DeviceInput();
@@ -56,6 +61,8 @@ class DeviceInput {
     Vec2 windowSize_{1.f};
     Vec2 screenSize_{1.f};
     bool touching_ = false;
+    bool looking_ = false;  // the right button holds the look finger
+    Vec2 lookFinger_{0.f};  // px, screen
     bool usingGamepad_ = false;
     std::set<std::string> heldKeys_;
     std::map<int, void*> controllers_;  // by joystick instance id: SDL_GameController*

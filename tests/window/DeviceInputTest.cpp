@@ -32,14 +32,17 @@ class DeviceInputTest : public ::testing::Test {
         e.key.repeat = static_cast<Uint8>(repeat);
         devices().Handle(e, blocked, false);
     }
-    void Mouse(Uint32 type, int x, int y, bool blocked = false) {
+    void Mouse(Uint32 type, int x, int y, bool blocked = false, Uint8 button = SDL_BUTTON_LEFT, int dx = 0,
+               int dy = 0) {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
             e.motion.x = x;
             e.motion.y = y;
+            e.motion.xrel = dx;
+            e.motion.yrel = dy;
         } else {
-            e.button.button = SDL_BUTTON_LEFT;
+            e.button.button = button;
             e.button.x = x;
             e.button.y = y;
         }
@@ -114,6 +117,22 @@ TEST_F(DeviceInputTest, TheLeftButtonIsAFingerOnTheEnginesScreen) {
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, /*blocked=*/true);
     tw.Step(2);
     EXPECT_EQ(input().Pointer(DeviceInput::kTouchPointer), nullptr);
+}
+
+// Holding the right button looks from anywhere: a finger on the look zone that follows the mouse's motion.
+TEST_F(DeviceInputTest, TheRightButtonHoldsALookFingerThatFollowsTheMouse) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 20, 500, false, SDL_BUTTON_RIGHT);
+    tw.Step();
+    const PointerState* look = input().Pointer(DeviceInput::kLookPointer);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->position, Vec2(1440.f, 540.f));  // inside the look zone, not under the mouse
+    Mouse(SDL_MOUSEMOTION, 30, 495, false, SDL_BUTTON_RIGHT, 10, -5);
+    tw.Step();
+    EXPECT_EQ(input().Pointer(DeviceInput::kLookPointer)->delta, Vec2(20.f, 10.f));  // up on the screen
+    EXPECT_EQ(input().Pointer(DeviceInput::kTouchPointer), nullptr);
+    Mouse(SDL_MOUSEBUTTONUP, 30, 495, true, SDL_BUTTON_RIGHT);
+    tw.Step();
+    EXPECT_TRUE(input().Pointer(DeviceInput::kLookPointer)->releasedThisFrame);
 }
 
 TEST_F(DeviceInputTest, AStickPushedUpWalksForward) {
