@@ -235,7 +235,9 @@ void ScriptRunner::Screenshot(const ScriptCommand& cmd) {
     if (!plain)
         throw FieldError("a screenshot name is letters, digits, '_', '-' and '.', found '" + name + "'");
     const auto& take = session_.screenshotTaker();
-    if (!take) return session_.transcript().Emit("screenshot", name + " not taken: no window");
+    if (!take)
+        return session_.transcript().Emit("screenshot",
+                                          name + " not taken: no window with a --screenshot folder");
     try {
         session_.transcript().Emit("screenshot", name + " " + take(name).string());
     } catch (const std::runtime_error& e) {
