@@ -167,6 +167,10 @@ const Scenario kScenarios[] = {
      kGameScene,
      {"music Final", "sound play damage at Lord", "sound play ComeHere at Lord", "sound play Golpe",
       "text Panel/dias \"A new day on the train: 1 km to the end of the line\"", "run end"}},
+    {"window.txt",
+     kGameScene,
+     {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "screenshot day not taken",
+      "text HUD/InteractionTextLabel Bottle", "screenshot bottle not taken", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
