@@ -95,9 +95,7 @@ void DeclareDoubles() {
         engine::DeclareComponent<RecordingAds>("RecordingAds").Base<InstanceADS>();
         if (engine::Registry::Instance().Find("CustomLord") == nullptr)
             engine::DeclareComponent<FakeLord>("CustomLord").Op("UseIdle", &FakeLord::UseIdle);
-        if (engine::Registry::Instance().Find("FlashLight") == nullptr)
-            engine::DeclareComponent<FakeFlashLight>("FlashLight")
-                .Op("ApagaFlash", &FakeFlashLight::ApagaFlash);
+        engine::DeclareComponent<FakeFlashLight>("RecordingFlashLight").Base<FlashLight>();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "ai/GestorIA.h"
 #include "ai/GestorPatrulla.h"
 #include "platform/core/Component.h"
+#include "player/FlashLight.h"
 #include "services/AdsGestion.h"
 #include "services/InstanceADS.h"
 
@@ -61,13 +62,13 @@ class FakeLord : public engine::Component {
     void UseIdle();
 };
 
-class FakeFlashLight : public engine::Component {
+class FakeFlashLight : public FlashLight {
   public:
-    void ApagaFlash();
+    void ApagaFlash() override;
 };
 
-// Declares the stand-ins (once per process) under their own names, and the boss and flashlight under the
-// names the core calls them by, unless real ones are declared.
+// Declares the stand-ins (once per process) under their own names ("RecordingFlashLight" for the flashlight),
+// and the boss under the name the core calls it by, unless a real one is declared.
 void DeclareDoubles();
 
 }  // namespace umbravox::testing
