@@ -1,0 +1,20 @@
+#include "threats/SaltoVentana.h"
+
+#include "core/OrvPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "threats/TwinFuny.h"
+
+namespace umbravox {
+
+void SaltoVentana::Saltando() {
+    OrvPlayer* player = OrvPlayer::instance.TryGet();
+    TwinFuny* leap = player != nullptr ? player->GetComponent<TwinFuny>() : nullptr;
+    if (leap == nullptr) {
+        engine::Log::Warning("SaltoVentana: no player able to leap through '" + object().name() + "'");
+        return;
+    }
+    leap->Paseando(camino);
+}
+
+}  // namespace umbravox
