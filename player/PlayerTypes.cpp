@@ -19,6 +19,7 @@
 #include "player/CameraMotor.h"
 #include "player/CameraShake.h"
 #include "player/ControlPlayer.h"
+#include "player/DragRotate.h"
 #include "player/DraggingZone.h"
 #include "player/FlashLight.h"
 #include "player/InputManager.h"
@@ -321,6 +322,13 @@ void DeclareFlashLight() {
         .Op("NoBateria", &F::NoBateria);
 }
 
+void DeclareDragRotate() {
+    DeclareComponent<DragRotate>("DragRotate")
+        .Field("dragStartRotation", &DragRotate::dragStartRotation)
+        .Field("dragStartInverseRotation", &DragRotate::dragStartInverseRotation)
+        .Field("mPuzzVg6", &DragRotate::mPuzzVg6);
+}
+
 }  // namespace
 
 void RegisterPlayerTypes() {
@@ -337,6 +345,7 @@ void RegisterPlayerTypes() {
     DeclareLerpCamera();
     DeclareCameraMotor();
     DeclareFlashLight();
+    DeclareDragRotate();
 }
 
 }  // namespace umbravox
