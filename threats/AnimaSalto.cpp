@@ -16,7 +16,7 @@ constexpr const char* kFlight = "Flight";
 }
 
 void AnimaSalto::OnStart() {
-    camController = GetComponent<CamController>();
+    if (!camController) camController = CamController::instance;
     animacion = GetComponent<engine::Animation>();
 }
 
@@ -60,7 +60,7 @@ void AnimaSalto::Jump(engine::Object& start, engine::Object& end, std::string cl
 
 engine::Sequence AnimaSalto::Flight(engine::Ref<engine::Object> start, std::string clip) {
     co_await engine::Wait(kFlightDelay);
-    engine::Object& rig = object();
+    engine::Object& rig = camController->object();
     elapsedTime = 0.f;
     while (elapsedTime < waitTime) {
         elapsedTime += world().time().deltaTime;

@@ -2,9 +2,10 @@
 // The camera's scripted jumps: through the hatch into the kitchen (Cocina1, back out with Cocina2) and down
 // into the basement (Sotano), and the waking-up shot (AnimSotano).
 //
-// - A scene component on the camera rig, beside its legacy clip player; both are taken once before the
-//   first frame. Scene events start the jumps; each clip ("mcocina", "mcocina2", "msotano", "Despertar")
-//   calls EndAnima at its end, which gives look and interaction back.
+// - A scene component beside the legacy clip player that times the rig's shots; the rig is `camController`,
+//   or the registered rig when that is empty, taken once before the first frame. Scene events start the
+//   jumps; each clip ("mcocina", "mcocina2", "msotano", "Despertar") calls EndAnima at its end, which gives
+//   look and interaction back.
 // - A jump: the boss forgets the player, interaction pauses, look input goes off, the player's body is put
 //   at the jump's end point at once; 0.1 s later the rig flies for `waitTime` to the start point (position
 //   and rotation), lands exactly, and the next frame plays the jump's clip.
@@ -29,10 +30,10 @@ class AnimaSalto : public engine::Component {
   public:
     static constexpr float kFlightDelay = 0.1f;  // s from the jump to the rig's flight
 
-    engine::Ref<CamController> camController;   // the rig, taken before the first frame
-    engine::Ref<engine::Animation> animacion;   // the rig's clip player, taken before the first frame
-    engine::Ref<engine::Object> posIniCocina;   // scene // where the rig flies for the hatch jump
-    engine::Ref<engine::Object> posEndCocina;   // scene // where the body lands
+    engine::Ref<CamController> camController;  // scene // the rig; empty: the registered rig
+    engine::Ref<engine::Animation> animacion;  // the clip player on this object, taken before the first frame
+    engine::Ref<engine::Object> posIniCocina;  // scene // where the rig flies for the hatch jump
+    engine::Ref<engine::Object> posEndCocina;  // scene // where the body lands
     engine::Ref<engine::Object> posIniCocina2;  // scene // the way back out
     engine::Ref<engine::Object> posEndCocina2;  // scene
     engine::Ref<engine::Object> pIniSotano;     // scene // the basement jump

@@ -1,7 +1,8 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
-// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room. Each must end
+// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, the flashlight
+// and the robot that wakes under it. Each must end
 // with every expectation held, tell its story in the transcript and log no error, under several seeds: the
 // enemies draw their waypoints at random, and a player meets every draw.
 
@@ -118,6 +119,14 @@ const Scenario kScenarios[] = {
     {"guarddoor.txt",
      kGameScene,
      {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play Open at GuardDoor", "run end"}},
+    {"flashlight.txt",
+     kGameScene,
+     {"sound play flashlight volume 1", "pref set qtBatery 0", "text HUD/Touch/FlashLight/Battery 0",
+      "pref set qtBatery 1", "text HUD/Touch/FlashLight/Battery 1", "run end"}},
+    {"cyborg.txt",
+     kGameScene,
+     {"sound play flashlight volume 1", "text Panel/pistasFondo/pistas \"Its eyes are lighting up\"",
+      "sound play alertac at Mesh", "state Cyborg ai/CinemaState -> ai/CyborgPatrolState", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.

@@ -73,22 +73,33 @@ class SetPieces : public ::testing::Test {
 
 // The session's camera rig with the basement jump's two points, and the player's body.
 Json JumpScene() {
-    return Json::array({{{"name", "Player"}, {"position", {0, 1, 0}}},
-                        {{"name", "Up"}, {"id", "up"}, {"position", {0, 3, 2}}, {"rotation", {0, 90, 0}}},
-                        {{"name", "Down"}, {"id", "down"}, {"position", {0, -2, 2}}},
-                        {{"template", "player/CameraRig"},
-                         {"name", "CameraRig"},
-                         {"position", {0, 1.6, 0}},
-                         {"set",
-                          {{"AnimaSalto", {{"pIniSotano", "up"}, {"pEndSotano", "down"}}},
-                           {"CamController", {{"eyesPosition", "/Player"}, {"player", "/Player"}}}}}}});
+    return Json::array(
+        {{{"name", "Player"}, {"position", {0, 1, 0}}},
+         {{"name", "Up"}, {"id", "up"}, {"position", {0, 3, 2}}, {"rotation", {0, 90, 0}}},
+         {{"name", "Down"}, {"id", "down"}, {"position", {0, -2, 2}}},
+         {{"template", "player/CameraRig"},
+          {"name", "CameraRig"},
+          {"position", {0, 1.6, 0}},
+          {"set", {{"CamController", {{"eyesPosition", "/Player"}, {"player", "/Player"}}}}}},
+         {{"name", "CameraJumps"},
+          {"components",
+           {{{"type", "Animation"},
+             {"fields",
+              {{"playAutomatically", false},
+               {"clips",
+                {{{"name", "msotano"},
+                  {"length", 2},
+                  {"events", {{{"time", 2}, {"function", "EndAnima"}}}}}}}}}},
+            {{"type", "AnimaSalto"},
+             {"fields",
+              {{"camController", "/CameraRig"}, {"pIniSotano", "up"}, {"pEndSotano", "down"}}}}}}}});
 }
 
 TEST_F(SetPieces, TheBasementJumpLandsTheBodyFliesTheCameraPlaysItsClipAndGivesControlBack) {
     Load(JumpScene());
     tw.Step();
     engine::Object& rig = *tw->Find("CameraRig");
-    auto& jump = *rig.GetComponent<AnimaSalto>();
+    auto& jump = *tw->Find("CameraJumps")->GetComponent<AnimaSalto>();
     jump.Sotano();
     EXPECT_EQ(tw->Find("Player")->Position(), engine::Vec3(0, -2, 2)) << "the body lands at once";
     EXPECT_FALSE(rig.GetComponent<CamController>()->canLook);
@@ -101,7 +112,7 @@ TEST_F(SetPieces, TheBasementJumpLandsTheBodyFliesTheCameraPlaysItsClipAndGivesC
     tw.StepSeconds(0.6f);
     EXPECT_NEAR(glm::distance(rig.Position(), engine::Vec3(0, 3, 2)), 0.f, 1e-4f);
     EXPECT_NEAR(engine::math::Angle(rig.Rotation(), tw->Find("Up")->Rotation()), 0.f, 1.f);
-    EXPECT_EQ(rig.GetComponent<engine::Animation>()->CurrentClip(), "msotano");
+    EXPECT_EQ(tw->Find("CameraJumps")->GetComponent<engine::Animation>()->CurrentClip(), "msotano");
 
     tw.StepSeconds(2.1f);  // the clip's end calls EndAnima
     EXPECT_TRUE(rig.GetComponent<CamController>()->canLook);
@@ -113,12 +124,12 @@ TEST_F(SetPieces, AJumpWithoutItsPointsIsLoggedAndMovesNothing) {
     tw.ExpectError("Missing reference in AnimaSalto");
     Load(JumpScene());
     tw.Step();
-    auto& jump = *tw->Find("CameraRig")->GetComponent<AnimaSalto>();
+    auto& jump = *tw->Find("CameraJumps")->GetComponent<AnimaSalto>();
     jump.pEndSotano = nullptr;
     jump.Invoke("Sotano", 0.f);  // as a scene event would call it, inside a dispatch
     tw.StepSeconds(1.5f);
     EXPECT_EQ(tw->Find("Player")->Position(), engine::Vec3(0, 1, 0));
-    EXPECT_EQ(tw->Find("CameraRig")->GetComponent<engine::Animation>()->CurrentClip(), "");
+    EXPECT_EQ(tw->Find("CameraJumps")->GetComponent<engine::Animation>()->CurrentClip(), "");
 }
 
 // The player with his leap, a path of two legs ending at (0, 0, 6), and a director whose enemy does or does
