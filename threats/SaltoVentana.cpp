@@ -8,8 +8,9 @@
 namespace umbravox {
 
 void SaltoVentana::Saltando() {
-    OrvPlayer* player = OrvPlayer::instance.TryGet();
-    TwinFuny* leap = player != nullptr ? player->GetComponent<TwinFuny>() : nullptr;
+    TwinFuny* leap = GetComponent<TwinFuny>();
+    if (OrvPlayer* player = OrvPlayer::instance.TryGet(); leap == nullptr && player != nullptr)
+        leap = player->GetComponent<TwinFuny>();
     if (leap == nullptr) {
         engine::Log::Warning("SaltoVentana: no player able to leap through '" + object().name() + "'");
         return;

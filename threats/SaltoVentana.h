@@ -1,9 +1,8 @@
 #pragma once
 // A window (or gap) the player leaps through: scene events call Saltando, which starts the player's leap
-// (TwinFuny on the player object) along the tween path named `camino`.
+// (the TwinFuny beside it, else the one on the registered player) along the tween path named `camino`.
 //
-// - A scene component in the level; the player is the registered player singleton. Without one, or
-//   without a TwinFuny on it, the leap is logged and skipped.
+// - A scene component in the level. With no TwinFuny to start, the leap is logged and skipped.
 
 #include <string>
 

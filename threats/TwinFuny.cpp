@@ -1,6 +1,7 @@
 #include "threats/TwinFuny.h"
 
 #include "ai/GestorIA.h"
+#include "core/OrvPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -22,8 +23,9 @@ void CameraFollowsOnly(bool on) {
 }  // namespace
 
 engine::Object& TwinFuny::Carried() const {
-    engine::Object* carried = mPlayer.TryGet();
-    return carried != nullptr ? *carried : object();
+    if (engine::Object* carried = mPlayer.TryGet()) return *carried;
+    if (OrvPlayer* player = OrvPlayer::instance.TryGet()) return player->object();
+    return object();
 }
 
 void TwinFuny::Paseando(const std::string& camino) {

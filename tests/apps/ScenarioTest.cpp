@@ -2,8 +2,8 @@
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
 // gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, the flashlight
-// and the robot that wakes under it. Each must end
-// with every expectation held, tell its story in the transcript and log no error, under several seeds: the
+// and the robot that wakes under it, the crew compartment behind its door and its hatch. Each must end with
+// every expectation held, tell its story in the transcript and log no error, under several seeds: the
 // enemies draw their waypoints at random, and a player meets every draw.
 
 #include <gtest/gtest.h>
@@ -127,6 +127,13 @@ const Scenario kScenarios[] = {
      kGameScene,
      {"sound play flashlight volume 1", "text Panel/pistasFondo/pistas \"Its eyes are lighting up\"",
       "sound play alertac at Mesh", "state Cyborg ai/CinemaState -> ai/CyborgPatrolState", "run end"}},
+    {"crew.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Open the door\"", "sound play Open at CrewDoor", "sound play soloRisa",
+      "text Panel/pistasFondo/pistas \"It laughed and was gone\"",
+      "text Panel/pistasFondo/pistas \"Nobody walks these wagons at night\"",
+      "text HUD/InteractionTextLabel \"Open the locker\"", "sound play JumpInside", "run end"}},
+    {"galleyhatch.txt", kGameScene, {"text HUD/InteractionTextLabel \"Crawl through the hatch\"", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
