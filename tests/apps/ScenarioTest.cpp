@@ -2,9 +2,9 @@
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
 // gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, the flashlight
-// and the robot that wakes under it, the crew compartment behind its door and its hatch. Each must end with
-// every expectation held, tell its story in the transcript and log no error, under several seeds: the
-// enemies draw their waypoints at random, and a player meets every draw.
+// and the robot that wakes under it, the crew compartment behind its door, its hatch and its closing
+// dialogue. Each must end with every expectation held, tell its story in the transcript and log no error,
+// under several seeds: the enemies draw their waypoints at random, and a player meets every draw.
 
 #include <gtest/gtest.h>
 
@@ -134,6 +134,12 @@ const Scenario kScenarios[] = {
       "text Panel/pistasFondo/pistas \"Nobody walks these wagons at night\"",
       "text HUD/InteractionTextLabel \"Open the locker\"", "sound play JumpInside", "run end"}},
     {"galleyhatch.txt", kGameScene, {"text HUD/InteractionTextLabel \"Crawl through the hatch\"", "run end"}},
+    {"closing.txt",
+     kGameScene,
+     {"text CrewCompartment/ClosingScene/Panels/Danee/frase \"Who is there?\"",
+      "text CrewCompartment/ClosingScene/Panels/Hari/fraseHari \"You should not have come this far.\"",
+      "text CrewCompartment/ClosingScene/Panels/Hari/fraseHari \"Tomorrow. If you are still here.\"",
+      "scene loaded MainMenu", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
