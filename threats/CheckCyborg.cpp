@@ -3,11 +3,12 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "core/LateCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "puzzles/GetorItems.h"
+#include "puzzles/PuzzleMaquinas.h"
 
 namespace umbravox {
 
@@ -21,16 +22,18 @@ void CheckCyborg::OnTriggerEnter(const engine::TriggerContact& contact) {
         SoundManager::Instance->SoundSonido3DRepeat(kSound, effect);
         effect->SetActive(true);
     }
-    Tell(mpuzz, "PuzzleMaquinas", "RewardBox");
-    Tell(myItem, "GetorItems", "UpdatePos");
+    if (PuzzleMaquinas* terminal = mpuzz.TryGet())
+        terminal->RewardBox(&object());
+    else
+        Missing("PuzzleMaquinas");
+    if (GetorItems* keeper = myItem.TryGet())
+        keeper->UpdatePos(&object());
+    else
+        Missing("GetorItems");
 }
 
-void CheckCyborg::Tell(const engine::Ref<engine::Object>& target, const char* type, const char* operation) {
-    engine::Object* receiver = target.TryGet();
-    if (receiver == nullptr || !CallByName(*receiver, type, operation, engine::Value(&object()))) {
-        engine::Log::Warning("CheckCyborg: '" + object().name() + "' has no " + type +
-                             " to tell of the smash");
-    }
+void CheckCyborg::Missing(const char* what) const {
+    engine::Log::Warning("CheckCyborg: '" + object().name() + "' has no " + what + " to tell of the smash");
 }
 
 }  // namespace umbravox

@@ -4,9 +4,7 @@
 //
 // - A scene component on the box, beside its trigger volume; a collider on layer 13 (the enemies) entering
 //   the volume smashes it, once.
-// - The terminal and the keeper are reached by their operations (PuzzleMaquinas.RewardBox,
-//   GetorItems.UpdatePos) on the objects `mpuzz` and `myItem` name; an empty link, or an object without that
-//   component, is logged and skipped.
+// - An empty link to the terminal or the keeper is logged and skipped, so the other is still told.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -19,6 +17,9 @@ class Renderer;
 
 namespace umbravox {
 
+class GetorItems;
+class PuzzleMaquinas;
+
 class CheckCyborg : public engine::Component {
   public:
     static constexpr int kSmashLayer = 13;  // the enemies' layer
@@ -28,14 +29,14 @@ class CheckCyborg : public engine::Component {
     engine::Ref<engine::Renderer> meshRend;  // scene // the box's mesh
     engine::Ref<engine::Collider> boxCol;    // scene // the two colliders switched off
     engine::Ref<engine::Collider> mexCol;    // scene
-    engine::Ref<engine::Object> mpuzz;       // scene // the machines terminal (PuzzleMaquinas)
-    engine::Ref<engine::Object> myItem;      // scene // its item keeper (GetorItems)
+    engine::Ref<PuzzleMaquinas> mpuzz;       // scene // the machines terminal
+    engine::Ref<GetorItems> myItem;          // scene // the item keeper
     bool roto = false;                       // = false // smashed already
 
     void OnTriggerEnter(const engine::TriggerContact& contact) override;
 
   private:
-    void Tell(const engine::Ref<engine::Object>& target, const char* type, const char* operation);
+    void Missing(const char* what) const;
 };
 
 }  // namespace umbravox

@@ -9,6 +9,8 @@
 #include "platform/tween/EaseReflect.h"
 #include "player/CamController.h"
 #include "player/FlashLight.h"
+#include "puzzles/GetorItems.h"
+#include "puzzles/PuzzleMaquinas.h"
 #include "threats/ActivaSusto.h"
 #include "threats/AnimaSalto.h"
 #include "threats/CheckCyborg.h"

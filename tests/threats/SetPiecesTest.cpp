@@ -18,6 +18,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "player/CamController.h"
+#include "puzzles/PuzzleMaquinas.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/player/PlayerTestWorld.h"
 #include "threats/ActivaSusto.h"
@@ -41,21 +42,10 @@ class WatchingDirector : public GestorIA {
     void CheckSpecial(int evento) override { specials.push_back(evento); }
 };
 
-// A terminal that counts the boxes it was told of.
-class CountingTerminal : public engine::Component {
-  public:
-    int rewards = 0;
-    void RewardBox(engine::Object* box) { rewards += box != nullptr ? 1 : 0; }
-};
-
 class SetPieces : public ::testing::Test {
   protected:
     SetPieces() {
-        UVX_ONCE({
-            engine::DeclareComponent<WatchingDirector>("WatchingDirector").Base<GestorIA>();
-            engine::DeclareComponent<CountingTerminal>("PuzzleMaquinas")
-                .Op("RewardBox", &CountingTerminal::RewardBox);
-        });
+        UVX_ONCE({ engine::DeclareComponent<WatchingDirector>("WatchingDirector").Base<GestorIA>(); });
         links = &static_cast<RecordingLinks&>(
             InstallPlayerLinks(tw.world(), std::make_unique<RecordingLinks>(tw.world())));
     }
@@ -317,7 +307,7 @@ TEST_P(Smash, OnlyAnEnemyWalkingIntoTheBoxSmashesItAndTheTerminalIsToldWhenThere
     tw.StepSeconds(0.1f);
     EXPECT_EQ(tw->Find("Box/Bits")->activeSelf(), c.smashed);
     EXPECT_EQ(tw->Find("Box")->GetComponent<engine::Renderer>()->enabled(), !c.smashed);
-    EXPECT_EQ(tw->Find("Terminal")->GetComponent<CountingTerminal>()->rewards, c.rewards);
+    EXPECT_EQ(tw->Find("Terminal")->GetComponent<PuzzleMaquinas>()->boxOpen, c.rewards);
     EXPECT_EQ(tw.log().Contains("CheckCyborg: 'Box' has no PuzzleMaquinas"), c.smashed && !c.withTerminal);
 }
 
