@@ -89,9 +89,7 @@ void DeclareDoubles() {
         engine::DeclareComponent<RecordingPatrol>("RecordingPatrol").Base<GestorPatrulla>();
         engine::DeclareComponent<RecordingAdsGestion>("RecordingAdsGestion").Base<AdsGestion>();
         engine::DeclareComponent<RecordingAds>("RecordingAds").Base<InstanceADS>();
-        if (engine::Registry::Instance().Find("FlashLight") == nullptr)
-            engine::DeclareComponent<FakeFlashLight>("FlashLight")
-                .Op("ApagaFlash", &FakeFlashLight::ApagaFlash);
+        engine::DeclareComponent<FakeFlashLight>("RecordingFlashLight").Base<FlashLight>();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "ai/GestorIA.h"
 #include "ai/GestorPatrulla.h"
 #include "platform/core/Component.h"
+#include "player/FlashLight.h"
 #include "services/AdsGestion.h"
 #include "services/InstanceADS.h"
 
@@ -56,13 +57,12 @@ class RecordingAds : public InstanceADS {
     void PideVideoRew(int modoReward) override;
 };
 
-class FakeFlashLight : public engine::Component {
+class FakeFlashLight : public FlashLight {
   public:
-    void ApagaFlash();
+    void ApagaFlash() override;
 };
 
-// Declares the stand-ins (once per process) under their own names, and the flashlight under the name the
-// core calls it by, unless a real one is declared.
+// Declares the stand-ins (once per process) under their own names ("RecordingFlashLight" for the flashlight).
 void DeclareDoubles();
 
 }  // namespace umbravox::testing
