@@ -22,6 +22,7 @@
 #include "puzzles/PuzzVagon2.h"
 #include "puzzles/PuzzVagon3.h"
 #include "puzzles/SendPalanca.h"
+#include "puzzles/TapEvent.h"
 #include "settings/MenuHUD.h"
 #include "ui/OrvHud.h"
 
@@ -233,6 +234,7 @@ void DeclareWagon2() {
 }
 
 void DeclareWagon3() {
+    engine::DeclareComponent<TapEvent>("TapEvent").Field("onPress", &TapEvent::onPress);
     engine::DeclareComponent<PuzzVagon3>("PuzzVagon3")
         .Field("inMissed", &PuzzVagon3::inMissed)
         .Op("BadWay", &PuzzVagon3::BadWay)
