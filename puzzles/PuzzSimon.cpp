@@ -77,11 +77,12 @@ void PuzzSimon::ReplaceSequence(const std::string& ids) {
     std::vector<int> steps;
     std::istringstream in(ids);
     int id = 0;
+    bool outside = false;
     while (in >> id) {
-        if (id < 0 || id >= static_cast<int>(buttons.size())) break;
+        outside = outside || id < 0 || id >= static_cast<int>(buttons.size());
         steps.push_back(id);
     }
-    if (!in.eof() || steps.empty()) {
+    if (outside || !in.eof() || steps.empty()) {
         engine::Log::Warning("PuzzSimon: '" + ids + "' is not a sequence of button IDs 0 to " +
                              std::to_string(static_cast<int>(buttons.size()) - 1));
         return;
