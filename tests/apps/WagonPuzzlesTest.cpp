@@ -22,9 +22,11 @@
 #include "platform/ui/Button.h"
 #include "player/TouchActions.h"
 #include "puzzles/BtnSetting.h"
+#include "puzzles/PuzzArmarioVG2.h"
 #include "puzzles/PuzzSimon.h"
 #include "puzzles/PuzzVagon1.h"
 #include "puzzles/PuzzVagon2.h"
+#include "puzzles/PuzzVagon3.h"
 #include "settings/MenuHUD.h"
 #include "tests/apps/GameSession.h"
 #include "ui/OrvHud.h"
@@ -291,6 +293,52 @@ TEST_F(Wagon2, TheChapterEndsOnceHoweverOftenTheOverloadIsFinished) {
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "CustomAnalytics.Lv1Done is not linked yet"), 1);
     EXPECT_EQ(GestorVagon::instance->numcinematic, 2);
     EXPECT_TRUE(GameGestor::Instance->enCinematica);
+}
+
+TEST_F(Wagon2, TheCabinetOpensForEveryReportThatLeavesAllThreeLeversRight) {
+    PuzzArmarioVG2& cabinet = On<PuzzArmarioVG2>(game, "Wagon2Puzzles/Cabinet");
+    void (PuzzArmarioVG2::*const kReport[])(int) = {&PuzzArmarioVG2::Pos1, &PuzzArmarioVG2::Pos2,
+                                                    &PuzzArmarioVG2::Pos3};
+    struct Case {
+        int lever;  // 1..3
+        int pos;
+        bool opens;
+    };
+    const Case steps[] = {
+        {3, 2, false},  // lever 2 starts right, lever 1 is not yet
+        {1, 1, true},   // all three right
+        {2, 1, false},  // lever 2 moved off
+        {2, 0, true},   // and back: opens again
+        {3, 2, true},   // a report that keeps all three right opens it once more
+        {3, 0, false},
+    };
+    for (const Case& c : steps) {
+        SCOPED_TRACE(std::to_string(c.lever) + " to " + std::to_string(c.pos));
+        const int before = CountTranscript(game, "sound", "play PuzzleOK ");
+        (cabinet.*kReport[c.lever - 1])(c.pos);
+        game.Seconds(0.05);
+        EXPECT_EQ(CountTranscript(game, "sound", "play PuzzleOK ") - before, c.opens ? 1 : 0);
+    }
+    EXPECT_TRUE(cabinet.TrigerRobot->activeSelf());
+}
+
+// [SECTION] Wagon 3
+
+TEST(WrongWay, EachWrongTurnWarnsMoreAndTheThirdWarningRepeats) {
+    GameSession game("ASalaLoader");
+    game.Seconds(kSettled);
+    PuzzVagon3& wagon = On<PuzzVagon3>(game, "Wagon3/Script");
+    engine::LogCapture log;
+    for (int i = 0; i < 4; ++i)
+        wagon.BadWay();
+    game.Seconds(0.05);
+    std::vector<std::string> sounds;
+    for (const auto& line : game.session().transcript().Lines())
+        if (line.kind == "sound" && line.details.rfind("play ops", 0) == 0)
+            sounds.push_back(line.details.substr(5, 4));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"ops1", "ops2", "ops3", "ops3"}));
+    // The guide's lines go to its dialogue, which is not in the game yet.
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "ManagerHariHint.AbreDialogo is not linked yet"), 4);
 }
 
 // [SECTION] Skip offers
