@@ -289,6 +289,10 @@ void PuzzVagon1::ShowKeypad(const std::string& text) {
 
 void PuzzVagon1::JuegoCable() {
     if (wdDone || opnGame) return;
+    if (!CVCables) {
+        engine::Log::Info("PuzzVagon1: the cable mini-game is not linked yet");
+        return;
+    }
     opnGame = true;
     engine::Object* overlay = world().Instantiate(CVCables);
     if (overlay == nullptr) {
