@@ -380,7 +380,8 @@ void PuzzVagon1::ActivaCheats() {
 void PuzzVagon1::TryCompletePista(int cual) {
     static constexpr PuzzleSkip::Step kSteps[] = {
         {0, "Hint/hintpuz1a"}, {1, "Hint/hintpuz1b"}, {2, "Hint/hintpuz1c"}};
-    const bool granted[] = {paso0, paso1, paso2};
+    // A gate already opened by its code is not offered for a video again.
+    const bool granted[] = {paso0, paso1, paso2 || resuelto};
     PuzzleSkip::Offer(world(), kSteps, granted, cual);
 }
 

@@ -280,12 +280,13 @@ constexpr PuzzleSkip::Step kSteps[] = {{3, "Hint/hintpuz2A"}, {4, "Hint/hintpuz2
 }  // namespace
 
 void PuzzVagon2::TryCompletePista(int cual) {
-    const bool granted[] = {paso3, paso4, paso5};
+    // A robot already finished or an overload already done is not offered for a video again.
+    const bool granted[] = {paso3, paso4 || roombaCompleto, paso5 || finCapitulo};
     PuzzleSkip::Offer(world(), kSteps, granted, cual);
 }
 
 void PuzzVagon2::AskCompleteHelp() {
-    const bool granted[] = {paso3, paso4, paso5};
+    const bool granted[] = {paso3, paso4 || roombaCompleto, paso5 || finCapitulo};
     PuzzleSkip::Offer(world(), kSteps, granted, 5);
 }
 

@@ -363,7 +363,20 @@ TEST(SkipOffer, AStepAlreadyGrantedIsLabelledAndRecordedButNotOfferedAgain) {
              one.TryCompletePista(2);
          },
          2, "Skip: the hatch code", false},
+        {"wagon 1, step 2 solved by its code",
+         [&] {
+             one.paso2 = false;
+             one.resuelto = true;
+             one.TryCompletePista(2);
+         },
+         2, "Skip: the hatch code", false},
         {"wagon 2, step 4", [&] { two.TryCompletePista(4); }, 4, "Skip: the robot", true},
+        {"wagon 2, step 4 with the robot finished",
+         [&] {
+             two.roombaCompleto = true;
+             two.TryCompletePista(4);
+         },
+         4, "Skip: the robot", false},
         {"wagon 2, overload help granted",
          [&] {
              two.paso5 = true;
