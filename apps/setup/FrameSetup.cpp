@@ -23,6 +23,7 @@
 #include "platform/ui/UiModule.h"
 #include "player/PlayerTypes.h"
 #include "puzzles/PuzzlesTypes.h"
+#include "puzzles/TerminalTypes.h"
 #include "services/ServicesTypes.h"
 #include "settings/SettingsTypes.h"
 #include "threats/ThreatTypes.h"
@@ -65,6 +66,7 @@ constexpr std::array<void (*)(), static_cast<std::size_t>(GameTypes::Count)> kTy
     RegisterSettingsTypes,
     RegisterServicesTypes,
     RegisterPuzzlesTypes,
+    RegisterTerminalTypes,
 }};
 
 constexpr std::array<engine::Phase, static_cast<std::size_t>(engine::Phase::Count)> kPhases = {

@@ -48,6 +48,7 @@ enum class GameTypes {
     Settings,
     Services,
     Puzzles,
+    Terminals,
     Count
 };
 
