@@ -9,20 +9,16 @@
 
 namespace umbravox {
 
-namespace {
-
-engine::Component* FindByName(const engine::Object& object, std::string_view typeName) {
-    if (engine::Component* c = object.GetComponent(typeName)) return c;
-    for (const auto& child : object.children())
-        if (engine::Component* c = FindByName(*child, typeName)) return c;
+engine::Component* FindByTypeName(const engine::Object& root, std::string_view typeName) {
+    if (engine::Component* c = root.GetComponent(typeName)) return c;
+    for (const auto& child : root.children())
+        if (engine::Component* c = FindByTypeName(*child, typeName)) return c;
     return nullptr;
 }
 
-}  // namespace
-
 bool CallByName(engine::Object& root, std::string_view typeName, std::string_view operation,
                 const engine::Value& arg) {
-    engine::Component* target = FindByName(root, typeName);
+    engine::Component* target = FindByTypeName(root, typeName);
     if (target == nullptr) return false;
     const engine::OpInfo* op = target->type().FindOp(operation);
     if (op == nullptr) {

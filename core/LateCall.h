@@ -12,10 +12,14 @@
 #include "platform/core/Value.h"
 
 namespace engine {
+class Component;
 class Object;
-}
+}  // namespace engine
 
 namespace umbravox {
+
+// The first component of the named type on `root` or below it (inactive ones included); nullptr if none.
+[[nodiscard]] engine::Component* FindByTypeName(const engine::Object& root, std::string_view typeName);
 
 // True when a component received the call.
 bool CallByName(engine::Object& root, std::string_view typeName, std::string_view operation,

@@ -110,7 +110,7 @@ class InteractionManagerScript : public engine::Component {
     void DropToDestroy();
     void RemoveLate();
     void holdObjectFromGameLoad(InteractablePickupScript* pickup);
-    void holdObjectFromGameLoad(engine::Object* object);
+    void holdObjectFromGameLoad(engine::Object* object);  // stores or lets go what the hand held first
     void GetInfoFromHand(engine::Object* object);
     void putObjectIntoInventory(InteractableInventoryItemScript* item, bool playSound = true);
     void dropObjectFromInventory(InteractableInventoryItemScript* item);
@@ -161,6 +161,8 @@ class InteractionManagerScript : public engine::Component {
     void UnDockPlayer();
     void ChangeState(eInteractionState state);
     void EmptyHand();
+    // Stores (inventory items) or lets go in place whatever the hand holds other than `next`.
+    void FreeHandFor(engine::Object* next);
 
     // --- Focus and look sensitivity ---
     void DropFocus();

@@ -139,11 +139,27 @@ void InteractionManagerScript::RemoveLate() {
 }
 
 void InteractionManagerScript::holdObjectFromGameLoad(InteractablePickupScript* pickup) {
-    if (pickup != nullptr) moveObjectToPlayersHand(&pickup->object());
+    if (pickup != nullptr) holdObjectFromGameLoad(&pickup->object());
 }
 
 void InteractionManagerScript::holdObjectFromGameLoad(engine::Object* target) {
+    if (target == nullptr) return;
+    FreeHandFor(target);
     moveObjectToPlayersHand(target);
+}
+
+void InteractionManagerScript::FreeHandFor(engine::Object* next) {
+    engine::Object* held = currentHeldObject.TryGet();
+    if (held == nullptr || held == next) return;
+    // An object left under the hand anchor would follow the camera for good, out of every list.
+    if (InteractableInventoryItemScript* item = HeldItem()) {
+        putObjectIntoInventory(item, false);
+    } else if (HeldPickup() != nullptr) {
+        DropToMaquinas();
+    } else {
+        held->SetParent(nullptr);
+    }
+    EmptyHand();
 }
 
 void InteractionManagerScript::GetInfoFromHand(engine::Object* target) {

@@ -22,6 +22,7 @@
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
 #include "player/PlayerTypes.h"
+#include "puzzles/PuzzlesTypes.h"
 #include "puzzles/TerminalTypes.h"
 #include "services/ServicesTypes.h"
 #include "settings/SettingsTypes.h"
@@ -64,6 +65,7 @@ constexpr std::array<void (*)(), static_cast<std::size_t>(GameTypes::Count)> kTy
     RegisterAudioTypes,
     RegisterSettingsTypes,
     RegisterServicesTypes,
+    RegisterPuzzlesTypes,
     RegisterTerminalTypes,
 }};
 

@@ -106,6 +106,7 @@ float ReadAlpha(engine::Component& c) {
 
 void SessionWatchers::EndOfFrame() {
     const engine::TypeInfo* text = Declared("Text");
+    const engine::TypeInfo* worldText = Declared("WorldText");
     const engine::TypeInfo* canvas = Declared("Canvas");
     const engine::TypeInfo* group = Declared("CanvasGroup");
     std::map<int, std::string> texts;
@@ -113,7 +114,9 @@ void SessionWatchers::EndOfFrame() {
     world_.ForEachObject([&](engine::Object& o) {
         for (const auto& c : o.components()) {
             const engine::TypeInfo& type = c->type();
-            if (text != nullptr && type.IsA(*text) && o.activeInHierarchy()) {
+            const bool isLabel =
+                (text != nullptr && type.IsA(*text)) || (worldText != nullptr && type.IsA(*worldText));
+            if (isLabel && o.activeInHierarchy()) {
                 std::string now = ReadText(*c);
                 auto before = texts_.find(o.instanceId());
                 if ((before == texts_.end() && !now.empty()) ||

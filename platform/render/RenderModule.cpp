@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderSettings.h"
 #include "platform/render/Screen.h"
+#include "platform/render/WorldText.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void DeclareRenderTypes() {
         PostProcessVolume::DeclareType();
         PostProcessLayer::DeclareType();
         GlitchEffect::DeclareType();
+        WorldText::DeclareType();
         return true;
     }();
     (void)declared;

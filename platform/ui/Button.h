@@ -20,6 +20,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
     int AddListener(std::function<void()> listener) { return listeners_.Add(std::move(listener)); }
     void RemoveListener(int id) { listeners_.Remove(id); }
     void RemoveAllListeners() { listeners_.Clear(); }  // run-time listeners only; onClick stays
+    [[nodiscard]] std::size_t ListenerCount() const { return listeners_.Count(); }  // run-time ones
 
     void Press();
 

@@ -8,6 +8,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ColliderPress.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -254,6 +255,8 @@ void EventSystem::Press(PointerRecord& r, Object* hit) {
     const PointerEventData data = r.data;
     Send<IPointerDownHandler>(world_, down, "OnPointerDown",
                               [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    // A press no widget takes (a drag-only look zone takes none) lands on the world under it.
+    if (r.press.TryGet() == nullptr) PressColliderAt(world_, r.data.pointerId, r.data.position);
 }
 
 void EventSystem::DragStep(PointerRecord& r) {

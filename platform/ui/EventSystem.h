@@ -19,7 +19,8 @@
 //   independently: a joystick finger and a look-drag finger at once.
 // - Widgets that move or appear under a still pointer are hovered (enter / exit) in the same frame.
 // - A press selects the widget it lands on (its select handler), or clears the selection when there is
-//   none; the submit button's down edge submits the selected widget.
+//   none; the submit button's down edge submits the selected widget. A press that no widget takes a
+//   press or click from goes on to the collider under it (ColliderPress.h).
 
 #include <map>
 #include <string>
