@@ -83,7 +83,9 @@ int Main(int argc, char** argv) {
         ->check(CLI::Range(1, 1000));
     auto* seedOpt = run->add_option("--seed", seed, "Seed of the random source (default: fresh, printed)");
     run->add_option("--prefs", prefs, "Preference file to use instead of the user's");
-    run->add_option("--lang", options.language, "Language by name or code (English, en, Spanish, es)");
+    run->add_option("--lang", options.language,
+                    "Language by name or code (English, en, Spanish, es); default: the one chosen in the "
+                    "menu, else the project's");
     run->add_option("--transcript", transcript, "Also write the transcript to this file");
     run->add_flag("--quiet", options.quiet, "Do not print the transcript");
     run->footer(
