@@ -1,10 +1,10 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
-// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, and the menus'
-// settings, kept across two runs of the program. Each must end
-// with every expectation held, tell its story in the transcript and log no error, under several seeds: the
-// enemies draw their waypoints at random, and a player meets every draw.
+// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, the item
+// markers, and the menus' settings, kept across two runs of the program. Each must end with every expectation
+// held, tell its story in the transcript and log no error, under several seeds: the enemies draw their
+// waypoints at random, and a player meets every draw.
 
 #include <gtest/gtest.h>
 
@@ -123,6 +123,7 @@ const Scenario kScenarios[] = {
     {"guarddoor.txt",
      kGameScene,
      {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play Open at GuardDoor", "run end"}},
+    {"markers.txt", kGameScene, {"scene loaded Level1", "show ItemMarkers/Icons", "run end"}},
     {"settings.txt",
      "",
      {"scene loaded MainMenu", "pref set showintro 1", "pref set language es", "pref set Dificil 2",
