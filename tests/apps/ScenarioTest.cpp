@@ -2,9 +2,9 @@
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
 // gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, the item
-// markers, and the menus' settings, kept across two runs of the program. Each must end with every expectation
-// held, tell its story in the transcript and log no error, under several seeds: the enemies draw their
-// waypoints at random, and a player meets every draw.
+// markers, and the menus' settings kept across two runs of the program. Each must end with every
+// expectation held, tell its story in the transcript and log no error, under several seeds: the enemies
+// draw their waypoints at random, and a player meets every draw.
 
 #include <gtest/gtest.h>
 
