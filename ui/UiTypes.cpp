@@ -14,6 +14,9 @@
 #include "platform/ui/Toggle.h"
 #include "ui/AddItemHud.h"
 #include "ui/DefaultHUD.h"
+#include "ui/InventoryActionsPanel.h"
+#include "ui/InventoryItemInfoPanel.h"
+#include "ui/InventoryItemSlot.h"
 #include "ui/ManagerHud.h"
 #include "ui/MenuTab.h"
 #include "ui/MenuToggle.h"
@@ -196,6 +199,32 @@ void DeclareMenuWidgets() {
     DeclareComponent<UISpinner>("UISpinner").Field("_rotateSpeed", &UISpinner::_rotateSpeed);
 }
 
+// Widgets an inventory screen would be built from; no screen of this game uses them yet.
+void DeclareInventoryWidgets() {
+    using S = InventoryItemSlot;
+    DeclareComponent<S>("InventoryItemSlot")
+        .Base<engine::Selectable>()
+        .Field("regularColor", &S::regularColor)
+        .Field("highlightColor", &S::highlightColor)
+        .Field("disabledColor", &S::disabledColor)
+        .Field("stackablePrefixString", &S::stackablePrefixString)
+        .Field("highlighted", &S::highlighted)
+        .Field("currentInventoryDataIndex", &S::currentInventoryDataIndex)
+        .Op("clearItemData", &S::clearItemData)
+        .Op("setStackableItemQuantity", &S::setStackableItemQuantity)
+        .Op("enableSlot", &S::enableSlot)
+        .Op("disableSlot", &S::disableSlot)
+        .Op("ForceUnhighlight", &S::ForceUnhighlight);
+    DeclareComponent<InventoryItemInfoPanel>("InventoryItemInfoPanel")
+        .Op("clearItemDetails", &InventoryItemInfoPanel::clearItemDetails);
+    using P = InventoryActionsPanel;
+    DeclareComponent<P>("InventoryActionsPanel")
+        .Field("holdButton", &P::holdButton)
+        .Field("dropButton", &P::dropButton)
+        .Field("consumeButton", &P::consumeButton)
+        .Field("cancelButton", &P::cancelButton);
+}
+
 void DeclareMarkers() {
     DeclareComponent<itemHud>("itemHud")
         .Field("Collider", &itemHud::Collider)
@@ -238,6 +267,7 @@ void RegisterUiTypes() {
         DeclareWidgets();
         DeclareMenuWidgets();
         DeclareMarkers();
+        DeclareInventoryWidgets();
         return true;
     }();
     (void)done;

@@ -117,7 +117,7 @@ TEST_F(MenuWidgetsTest, TheSpinnerTurnsOnGameTimeOnly) {
 
 TEST(PanelMoveTest, ASecondPressWithinTwoSecondsMovesThePanelOnce) {
     engine::testing::TestWorld tw;
-    FrameSetup().With(EngineModule::Animation).With(GameTypes::Ui).Install(tw.world());
+    FrameSetup().With(EngineModule::Animation).With(EngineModule::Ui).With(GameTypes::Ui).Install(tw.world());
     tw.LoadSceneText(R"({"objects": [{"name": "Panel", "components": [{"type": "Animator"},
         {"type": "PanelMove", "fields": {"mAnim": "/Panel"}}]}]})");
     tw.Step();
