@@ -193,7 +193,7 @@ void AjustesMenu::LoadTestchapter(int ch) {
 
 void AjustesMenu::SalirJuego() {
     pref::Save(world());
-    if (auto* services = world().GetSystem<engine::Services>()) services->application.RequestQuit();
+    widget::QuitApplication(world());
 }
 
 void AjustesMenu::OpenMyUrl(const std::string& myURL) {

@@ -1,9 +1,9 @@
 #include "ui/OrvMainMenu.h"
 
+#include "core/Widgets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 #include "ui/OrvMenuButton.h"
 
@@ -55,7 +55,7 @@ void OrvMainMenu::hideNewGameConfirmationDialog() {
 }
 
 void OrvMainMenu::exitGame() {
-    if (auto* services = world().GetSystem<engine::Services>()) services->application.RequestQuit();
+    widget::QuitApplication(world());
 }
 
 }  // namespace umbravox

@@ -1,9 +1,9 @@
 #include "ui/OrvSimpleMenu.h"
 
+#include "core/Widgets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/services/Services.h"
 
 namespace umbravox {
 
@@ -31,7 +31,7 @@ void OrvSimpleMenu::deactivateMenu() {
 }
 
 void OrvSimpleMenu::exitGameButtonPressed() {
-    if (auto* services = world().GetSystem<engine::Services>()) services->application.RequestQuit();
+    widget::QuitApplication(world());
 }
 
 }  // namespace umbravox

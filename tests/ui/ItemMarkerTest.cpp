@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "player/CamController.h"
 #include "tests/support/TestWorld.h"
+#include "ui/AddItemHud.h"
 #include "ui/ManagerHud.h"
 
 namespace umbravox::testing {
@@ -40,7 +41,7 @@ class MarkerWorld : public ::testing::Test {
             .Install(tw.world());
     }
 
-    void Load(const MarkerCase& c) {
+    void Load(const MarkerCase& c, Json group = nullptr) {
         Json objects = Json::array();
         objects.push_back({{"name", "Eyes"}, {"position", {0, 1, 0}}});
         objects.push_back(
@@ -72,6 +73,7 @@ class MarkerWorld : public ::testing::Test {
         objects.push_back(
             {{"name", "Markers"},
              {"components", {{{"type", "ManagerHud"}, {"fields", {{"hudIconos", {"/Item"}}}}}}}});
+        if (!group.is_null()) objects.push_back(group);
         tw.LoadSceneText(Json{{"objects", objects}}.dump());
         tw->Find("Rig")->GetComponent<CamController>()->desiredX = c.yaw;
     }
@@ -115,6 +117,21 @@ TEST_F(MarkerWorld, AnIconOnceShownStaysOnWhenTheViewTurnsAway) {
     ASSERT_TRUE(IconShown());
     tw->Find("Rig")->GetComponent<CamController>()->desiredX = 150.f;
     tw.StepSeconds(1.f);
+    EXPECT_TRUE(IconShown());
+}
+
+TEST_F(MarkerWorld, ThePuzzleGroupReplacesTheWatchListHalfASecondIn) {
+    // Another marker, watched before the level's puzzle group starts, is dropped; the group's own joins.
+    Load({"ahead", {0, 1, 5}, false, true, 0, true},
+         {{"name", "Puzzle"},
+          {"components",
+           {{{"type", "AddItemHud"}, {"fields", {{"soyGestorPuzz", true}, {"items", {"/Item"}}}}}}}});
+    ManagerHud& markers = *ManagerHud::Instance;
+    tw.Step();
+    EXPECT_TRUE(markers.hudIconos.empty());
+    tw.StepSeconds(0.6f);
+    ASSERT_EQ(markers.hudIconos.size(), 1u);
+    tw.StepSeconds(2.f);
     EXPECT_TRUE(IconShown());
 }
 
