@@ -127,7 +127,7 @@ const Scenario kScenarios[] = {
     {"settings.txt",
      "",
      {"scene loaded MainMenu", "pref set showintro 1", "pref set language es", "pref set Dificil 2",
-      "scene loaded ASalaLoader", "pref set showintro 0",
+      "pref set skinChoosed 1", "scene loaded ASalaLoader", "pref set showintro 0",
       "text Panel/dias \"Un nuevo día en el tren: faltan 100 km para el final del trayecto\"", "timescale 0",
       "pref set looksensitivity 14.3", "scene loaded MainMenu", "scene loaded ASalaLoader", "run end"},
      "settingsback.txt",
