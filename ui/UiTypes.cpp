@@ -17,6 +17,7 @@
 #include "ui/InventoryActionsPanel.h"
 #include "ui/InventoryItemInfoPanel.h"
 #include "ui/InventoryItemSlot.h"
+#include "ui/LocalizedLabel.h"
 #include "ui/ManagerHud.h"
 #include "ui/MenuTab.h"
 #include "ui/MenuToggle.h"
@@ -197,6 +198,7 @@ void DeclareMenuWidgets() {
         .Field("bajado", &PanelMove::bajado)
         .Op("Mueve", &PanelMove::Mueve);
     DeclareComponent<UISpinner>("UISpinner").Field("_rotateSpeed", &UISpinner::_rotateSpeed);
+    DeclareComponent<LocalizedLabel>("LocalizedLabel").Field("key", &LocalizedLabel::key);
 }
 
 // Widgets an inventory screen would be built from; no screen of this game uses them yet.

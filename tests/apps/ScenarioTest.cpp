@@ -126,13 +126,15 @@ const Scenario kScenarios[] = {
     {"markers.txt", kGameScene, {"scene loaded Level1", "show ItemMarkers/Icons", "run end"}},
     {"settings.txt",
      "",
-     {"scene loaded MainMenu", "pref set showintro 1", "pref set language es", "pref set Dificil 2",
+     {"scene loaded MainMenu", "pref set showintro 1", "pref set language es",
+      "text MainMenu/MenuCanvas/NewGameButton/Label \"Nueva partida\"", "pref set Dificil 2",
       "pref set skinChoosed 1", "scene loaded ASalaLoader", "pref set showintro 0",
       "text Panel/dias \"Un nuevo día en el tren: faltan 100 km para el final del trayecto\"", "timescale 0",
       "pref set looksensitivity 14.3", "scene loaded MainMenu", "scene loaded ASalaLoader", "run end"},
      "settingsback.txt",
      {"scene loaded MainMenu", "text MainMenu/Settings/DifficultyText \"Normal: el viaje tal como se pensó\"",
-      "scene loaded ASalaLoader", "text Panel/dias \"Un nuevo día en el tren", "run end"}},
+      "scene loaded ASalaLoader", "text Panel/dias \"Un nuevo día en el tren",
+      "text PauseMenu/Panel/Resume/Label Seguir", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
