@@ -13,8 +13,8 @@
 //   so a pause holds them.
 // - Death rule (Muerto): attempts 1 and 2 restart after a death interstitial, attempt 3 restarts plainly,
 //   from attempt 4 on the continue window is offered; `partida` is never reset within a scene.
-// - The boss (`myLord`) and the flashlight are called by their registered names until their own classes
-//   exist (LateCall.h).
+// - The boss (`myLord`) and the flashlight are called by their registered names (LateCall.h): their
+//   modules build on this one, so it cannot name their classes.
 // - Does not move the player or run the level: GestorVagon.ComienzaCasa starts an attempt and calls back into
 //   Comenzamos.
 

@@ -10,6 +10,7 @@
 #include "player/CamController.h"
 #include "player/CameraShake.h"
 #include "player/PlayerLinks.h"
+#include "threats/CameraPull.h"
 
 namespace umbravox {
 
@@ -21,8 +22,6 @@ constexpr const char* kClosing = "SecuenciaAtaque";
 void JumpScare::OnEnable() {
     SetKinematic(true);
     gameCamera = CamController::instance;
-    // The rig lives in the session's scene, which an enemy's level scene cannot name: take its shake.
-    if (!camShake && gameCamera) camShake = gameCamera->GetComponent<CameraShake>();
 }
 
 void JumpScare::SetKinematic(bool newValue) {
@@ -34,7 +33,6 @@ void JumpScare::SetKinematic(bool newValue) {
 
 void JumpScare::PreJump() {
     gameCamera = CamController::instance;
-    if (!camShake) camShake = gameCamera->GetComponent<CameraShake>();
     Links(world()).MuertoQuitaControl();
     gameCamera->PrePreJump();
 }
@@ -109,18 +107,7 @@ void JumpScare::LaterCyborg() {
 engine::Sequence JumpScare::TeleportAnim(bool special) {
     co_await engine::Wait(kPullStartDelay);
     engine::Object& camera = gameCamera->object();
-    while (elapsedTime < waitTime) {
-        const float f = elapsedTime / waitTime;
-        camera.SetLocalPosition(camera.localPosition() * (1.f - f));
-        camera.SetLocalRotation(glm::slerp(camera.localRotation(), engine::Quat(1.f, 0.f, 0.f, 0.f), f));
-        elapsedTime += world().time().deltaTime;
-        co_await engine::NextFrame();
-    }
-    // The last step snaps, so the camera sits on the bone whatever the frame rate.
-    camera.SetLocalPosition(engine::Vec3(0.f));
-    camera.SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
-    co_await engine::NextFrame();
-    elapsedTime = 0.f;
+    co_await PullCameraOntoBone(world(), camera, elapsedTime, waitTime);
     if (!special) {
         if (auto* anim = gameCamera->GetComponent<engine::Animator>())
             anim->SetTrigger("CamJump");

@@ -72,10 +72,12 @@ bool Services::SetOption(std::string_view key, std::string_view value) {
         review.SetWillShow(on);
     } else if (key == "browser.headless" && isSwitch) {
         browser.SetHeadless(on);
+    } else if (key == "download.offline" && isSwitch) {
+        downloads.SetOffline(on);
     } else {
+        const bool known = key == "review.willShow" || key == "browser.headless" || key == "download.offline";
         Log::Warning("services: option " + std::string(key) + ": " +
-                     (key == "review.willShow" || key == "browser.headless" ? "expected true or false"
-                                                                            : "unknown key"));
+                     (known ? "expected true or false" : "unknown key"));
         return false;
     }
     Record(ServiceRecord{"request", "", "", "config " + std::string(key) + "=" + std::string(value)});

@@ -57,6 +57,7 @@ class Services : public System {
     //   "ads.<key>"          AdsService::SetOption (e.g. "ads.rewarded.grantReward" "false")
     //   "review.willShow"    true / false: the platform's answer to the next review request
     //   "browser.headless"   true / false
+    //   "download.offline"   true / false: every new picture download fails as unreachable
     // Returns false with a warning naming the key when the key or the value does not apply.
     bool SetOption(std::string_view key, std::string_view value);
 

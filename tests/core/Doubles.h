@@ -56,18 +56,13 @@ class RecordingAds : public InstanceADS {
     void PideVideoRew(int modoReward) override;
 };
 
-class FakeLord : public engine::Component {
-  public:
-    void UseIdle();
-};
-
 class FakeFlashLight : public engine::Component {
   public:
     void ApagaFlash();
 };
 
-// Declares the stand-ins (once per process) under their own names, and the boss and flashlight under the
-// names the core calls them by, unless real ones are declared.
+// Declares the stand-ins (once per process) under their own names, and the flashlight under the name the
+// core calls it by, unless a real one is declared.
 void DeclareDoubles();
 
 }  // namespace umbravox::testing

@@ -290,6 +290,7 @@ TEST_F(Furniture, AnAnimatedDoorOnlyOpensWhenClosedAndOnlyClosesWhenOpen) {
     door.SetPosition({0.f, 1.f, 6.f});
     auto* leaf = door.AddComponent<Puerta>();
     leaf->duration = 0.5f;
+    leaf->playerTransform = player;
     door.SetActive(true);
     Step();
     leaf->CierraSiAbierta();
