@@ -17,6 +17,8 @@
 #include "core/OrvEventTrigger.h"
 #include "core/OrvPlayer.h"
 #include "core/PlayerStart.h"
+#include "core/RaycastMenu.h"
+#include "core/SetupScreen.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -24,7 +26,10 @@
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "player/CamController.h"
 #include "player/Salud.h"
 #include "player/TouchActions.h"
@@ -336,6 +341,30 @@ void DeclareBootstrap() {
     DeclareTimedCharge();
 }
 
+// The display setup screen of the menus.
+void DeclareDisplaySetup() {
+    engine::DeclareRecord<ResItem>("ResItem")
+        .Field("horizontal", &ResItem::horizontal)
+        .Field("vertical", &ResItem::vertical);
+    using S = SetupScreen;
+    engine::DeclareComponent<S>("SetupScreen")
+        .Field("fullscreenTog", &S::fullscreenTog)
+        .Field("vsyncTog", &S::vsyncTog)
+        .Field("resolution", &S::resolution)
+        .Field("resolution_label", &S::resolution_label)
+        .Field("selectedResolution", &S::selectedResolution)
+        .Op("ResLeft", &S::ResLeft)
+        .Op("ResRight", &S::ResRight)
+        .Op("updateResLabel", &S::updateResLabel)
+        .Op("ApplyGraphics", &S::ApplyGraphics);
+    using R = RaycastMenu;
+    engine::DeclareComponent<R>("RaycastMenu")
+        .Field("cam", &R::cam)
+        .Field("distancia", &R::distancia)
+        .Field("derecha", &R::derecha)
+        .Field("waypoint", &R::waypoint);
+}
+
 }  // namespace
 
 void RegisterCoreTypes() {
@@ -346,6 +375,7 @@ void RegisterCoreTypes() {
     DeclareBootstrap();
     DeclareLevelFlow();
     DeclareGameGestor();
+    DeclareDisplaySetup();
 }
 
 }  // namespace umbravox

@@ -90,6 +90,11 @@ void SetFog(engine::World& world, bool on) {
     if (auto* settings = SystemOf<engine::RenderSettings>(world, "render settings")) settings->fog = on;
 }
 
+void QuitApplication(engine::World& world) {
+    if (auto* services = SystemOf<engine::Services>(world, "platform services"))
+        services->application.RequestQuit();
+}
+
 void SetPointerVisible(engine::World& world, bool visible) {
     if (auto* input = SystemOf<engine::InputSystem>(world, "input system")) input->SetCursorVisible(visible);
 }

@@ -43,6 +43,8 @@ void SetFog(engine::World& world, bool on);
 void OpenUrl(engine::World& world, const std::string& url);
 // Pointer visibility.
 void SetPointerVisible(engine::World& world, bool visible);
+// Asks the application to quit at the end of the frame (menus' quit buttons).
+void QuitApplication(engine::World& world);
 
 // The text of `key` in the current language; the key itself when there is no table.
 [[nodiscard]] std::string Localize(const engine::World& world, std::string_view key);

@@ -442,6 +442,11 @@ void InteractionManagerScript::resumePlayerAndInteraction(bool /*resetLook*/) {
 }
 
 void InteractionManagerScript::openMenu() {
+    // The touch menu button is the way out as well as in: reopening would only stop time again.
+    if (currentInteractionState == eInteractionState::IN_MENU) {
+        closeMenu();
+        return;
+    }
     OrvMenu* menu = OrvMenu::Instance.TryGet();
     engine::Log::Info("Sacar menu" + engine::EnumName(currentInteractionState) + "y ademas " +
                       (menu != nullptr ? menu->object().name() : std::string("null")));

@@ -100,7 +100,7 @@ class InteractionManagerScript : public engine::Component {
     void EndCutscene(bool hideCursor);    // `hideCursor` is ignored
     void suspendPlayerAndInteraction();
     void resumePlayerAndInteraction(bool resetLook);  // `resetLook` is ignored
-    void openMenu();
+    void openMenu();                                  // a second open (the touch menu button again) closes it
     void closeMenu();
     void SalidaMenu();
     void GetHeldObject();   // the interact action without the interact button's guards

@@ -1,6 +1,8 @@
 #include "ui/OrvMenu.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
 
 namespace umbravox {
 
@@ -11,7 +13,15 @@ void WarnNotOverridden() {
 }  // namespace
 
 void OrvMenu::OnCreate() {
-    if (!Instance) Instance = this;
+    if (OrvMenu* existing = Instance.TryGet(); existing != nullptr && existing != this) {
+        engine::Log::Warning(":: Duplicate instance of KyvMenu called '" + existing->object().name() +
+                             "', deleting.");
+        world().Destroy(&object());
+        return;
+    }
+    Instance = this;
+    menuActive = false;
+    if (object().parent() == nullptr) object().SetPersistent(true);
 }
 
 void OrvMenu::OnDestroy() {

@@ -1,8 +1,8 @@
 #pragma once
-// The base of the in-game menus. Only what the interaction manager needs is here; the game's menu kind and
-// its widgets come with the menu screens.
+// The base of the in-game menus: what the interaction manager opens and closes.
 //
-// - Exactly one menu for the whole run (`Instance`); it survives scene loads.
+// - Exactly one menu for the whole run (`Instance`); it survives scene loads. A later one (the next game
+//   scene's) logs ":: Duplicate instance of KyvMenu called '<first>', deleting." and destroys itself.
 // - The interaction manager opens and closes it (activateMenu, deactivateMenu) and owns the time scale and
 //   the player freeze; a menu only shows and hides itself. The base versions only warn.
 

@@ -85,7 +85,9 @@ int Main(int argc, char** argv, MakeFrontEnd makeFrontEnd) {
         seedOpts.push_back(
             sub->add_option("--seed", seed, "Seed of the random source (default: fresh, printed)"));
         sub->add_option("--prefs", prefs, "Preference file to use instead of the user's");
-        sub->add_option("--lang", options.language, "Language by name or code (English, en, Spanish, es)");
+        sub->add_option("--lang", options.language,
+                        "Language by name or code (English, en, Spanish, es); default: the one chosen in the "
+                        "menu, else the project's");
         sub->add_option("--transcript", transcript, "Also write the transcript to this file");
         sub->add_flag("--quiet", options.quiet, "Do not print the transcript");
     };

@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Services.h"
+#include "settings/PrefKeys.h"
 
 namespace umbravox::app {
 
@@ -60,10 +61,18 @@ Session::Session(const RunOptions& options) : options_(options) {
 
     auto& loc = world_->AddSystem<engine::Localization>();
     if (fs::is_directory(dataDir_ / "localization")) loc.LoadFolder(dataDir_ / "localization");
-    std::string language = options_.language.empty() ? data_->Project().defaultLanguage : options_.language;
-    if (!loc.Languages().empty() && !loc.SetLanguage(language) && !options_.language.empty())
-        throw engine::DataError((dataDir_ / "localization").string(), "",
-                                "no table for language '" + language + "'");
+    // The command line wins, then the language the player chose in the menu, then the project's.
+    const std::string& fallback = data_->Project().defaultLanguage;
+    const std::string stored = options_.language.empty() ? pref::Get(*world_, pref::language) : std::string();
+    std::string language = !options_.language.empty() ? options_.language
+                           : !stored.empty()          ? stored
+                                                      : fallback;
+    if (!loc.Languages().empty() && !loc.SetLanguage(language)) {
+        if (!options_.language.empty())
+            throw engine::DataError((dataDir_ / "localization").string(), "",
+                                    "no table for language '" + language + "'");
+        if (!stored.empty()) loc.SetLanguage(fallback);  // a stored choice the data no longer offers
+    }
 
     FrameSetup::Program().Install(*world_);
     watchers_ = std::make_unique<SessionWatchers>(*world_, *transcript_);

@@ -3,8 +3,9 @@
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
 // gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, the flashlight
 // and the robot that wakes under it, the crew compartment behind its door, its hatch and its closing
-// dialogue. Each must end with every expectation held, tell its story in the transcript and log no error,
-// under several seeds: the enemies draw their waypoints at random, and a player meets every draw.
+// dialogue, the item markers, and the menus' settings kept across two runs of the program. Each must end
+// with every expectation held, tell its story in the transcript and log no error, under several seeds: the
+// enemies draw their waypoints at random, and a player meets every draw.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,10 @@ struct Scenario {
     const char* script;              // under data/scripts/
     const char* scene;               // where it starts; "" for where the game starts
     std::vector<const char*> story;  // transcript fragments, in the order they must appear
+    // A second run of the program on the same preference file, from where the game starts: what the first
+    // run stored must be there.
+    const char* then = nullptr;               // under data/scripts/; none when empty
+    std::vector<const char*> thenStory = {};  // its transcript fragments, in order
 };
 
 constexpr const char* kGameScene = "ASalaLoader";
@@ -223,6 +228,18 @@ const Scenario kScenarios[] = {
      kGameScene,
      {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "screenshot day not taken",
       "text HUD/InteractionTextLabel Bottle", "screenshot bottle not taken", "run end"}},
+    {"markers.txt", kGameScene, {"scene loaded Level1", "show ItemMarkers/Icons", "run end"}},
+    {"settings.txt",
+     "",
+     {"scene loaded MainMenu", "pref set showintro 1", "pref set language es",
+      "text MainMenu/MenuCanvas/NewGameButton/Label \"Nueva partida\"", "pref set Dificil 2",
+      "pref set skinChoosed 1", "scene loaded ASalaLoader", "pref set showintro 0",
+      "text Panel/dias \"Un nuevo día en el tren: faltan 100 km para el final del trayecto\"", "timescale 0",
+      "pref set looksensitivity 14.3", "scene loaded MainMenu", "scene loaded ASalaLoader", "run end"},
+     "settingsback.txt",
+     {"scene loaded MainMenu", "text MainMenu/Settings/DifficultyText \"Normal: el viaje tal como se pensó\"",
+      "scene loaded ASalaLoader", "text Panel/dias \"Un nuevo día en el tren",
+      "text PauseMenu/Panel/Resume/Label Seguir", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
@@ -245,7 +262,8 @@ class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> 
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Play(const std::string& script, const std::string& scene, int seed) {
+    int Play(const std::string& script, const std::string& scene, int seed,
+             const std::string& transcriptName = "t.txt") {
         std::vector<std::string> args = {"run",
                                          "--data",
                                          UVX_SOURCE_DATA_DIR,
@@ -254,12 +272,12 @@ class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> 
                                          "--prefs",
                                          (dir / "prefs.json").string(),
                                          "--transcript",
-                                         (dir / "t.txt").string(),
+                                         (dir / transcriptName).string(),
                                          "--quiet",
                                          "--seed",
                                          std::to_string(seed)};
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
-        testing::ProgramRun run = testing::RunProgram(args, (dir / "t.txt").string());
+        testing::ProgramRun run = testing::RunProgram(args, (dir / transcriptName).string());
         errors = run.errors;
         transcript = run.transcript;
         return run.status;
@@ -270,12 +288,10 @@ class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> 
     std::string errors;
 };
 
-TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
-    const auto& [scenario, seed] = GetParam();
-    ASSERT_EQ(Play(scenario.script, scenario.scene, seed), 0) << errors << transcript;
-
+// Every fragment of `story` in `transcript`, in order; then no error and no failed expectation in it.
+void ExpectStory(const std::string& transcript, const std::vector<const char*>& story) {
     size_t at = 0;
-    for (const char* fragment : scenario.story) {
+    for (const char* fragment : story) {
         size_t found = transcript.find(fragment, at);
         ASSERT_NE(found, std::string::npos) << "'" << fragment << "' missing or out of order in\n"
                                             << transcript;
@@ -291,6 +307,16 @@ TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
         EXPECT_NE(kind, "log.error") << line;
         EXPECT_NE(kind, "expect") << line;
     }
+}
+
+TEST_P(ScenarioTest, PlaysToTheEndAndTellsItsStory) {
+    const auto& [scenario, seed] = GetParam();
+    ASSERT_EQ(Play(scenario.script, scenario.scene, seed), 0) << errors << transcript;
+    ASSERT_NO_FATAL_FAILURE(ExpectStory(transcript, scenario.story));
+    if (scenario.then == nullptr) return;
+    SCOPED_TRACE(std::string("then ") + scenario.then);
+    ASSERT_EQ(Play(scenario.then, "", seed, "then.txt"), 0) << errors << transcript;
+    ExpectStory(transcript, scenario.thenStory);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<ScenarioTest::ParamType>& param) {

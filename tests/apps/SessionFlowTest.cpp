@@ -14,6 +14,7 @@
 #include "core/LoadLevelScript.h"
 #include "platform/core/DataStore.h"
 #include "platform/core/Object.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -42,11 +43,11 @@ int CalmMusicSince(GameSession& game, std::size_t from) {
     return count;
 }
 
-// From the menu: Play, then the first day begins, with its music.
+// From the menu: Continue, then the first day begins, with its music.
 void PlayFromTheMenu(GameSession& game) {
     ASSERT_NE(game.world().FindScene("MainMenu"), nullptr) << "the menu is up";
     const std::size_t before = game.session().transcript().Lines().size();
-    TapWidget(game, "MainMenu/Play");
+    TapWidget(game, "MainMenu/MenuCanvas/ContinueGameButton");
     game.Seconds(3);
     ASSERT_NE(game.world().FindScene(SoundManager::kGameScene), nullptr) << "the game scene is up";
     EXPECT_EQ(game.world().FindScene("MainMenu"), nullptr);
@@ -98,7 +99,8 @@ const WayBack kWaysBack[] = {
 class SessionFlowTest : public ::testing::TestWithParam<WayBack> {};
 
 TEST_P(SessionFlowTest, MenuGameMenuGame) {
-    GameSession game("");
+    // The intro has been seen: the first day starts at once.
+    GameSession game("", [](Session& session) { session.preferences().SetInt("showintro", 0); });
     EXPECT_EQ(game.world().data().Project().BuildIndex("Loading"), 0);
     game.Seconds(1);
     ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu(game));

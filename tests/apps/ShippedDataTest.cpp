@@ -209,16 +209,9 @@ class ShippedData {
     GameSession game_;
 };
 
-// Everything a tap could land on: buttons, toggles, sliders.
+// Everything a tap could land on: buttons, toggles, sliders and the menus' own buttons.
 std::vector<engine::Selectable*> Controls(engine::World& world) {
-    std::vector<engine::Selectable*> all;
-    for (auto* b : world.FindAll<engine::Button>(true))
-        all.push_back(b);
-    for (auto* t : world.FindAll<engine::Toggle>(true))
-        all.push_back(t);
-    for (auto* s : world.FindAll<engine::Slider>(true))
-        all.push_back(s);
-    return all;
+    return world.FindAll<engine::Selectable>(true);
 }
 
 bool ReachedBy(engine::World& world, engine::Object& control, const engine::RectTransform& rect) {
@@ -277,8 +270,10 @@ TEST(ShippedDataTest, EventListsButtonsWindowsAndTriggersAreWiredSoAPlayerCanUse
             if (control->object().IsChildOf(root)) CheckControl(world, *control);
     });
 
-    // Play: the game scene and its level content.
-    game.TapAt(world.Find("MainMenu/Play")->GetComponent<engine::RectTransform>()->ScreenCenter());
+    // Continue: the game scene and its level content.
+    game.TapAt(world.Find("MainMenu/MenuCanvas/ContinueGameButton")
+                   ->GetComponent<engine::RectTransform>()
+                   ->ScreenCenter());
     data.Run(3);
     ASSERT_TRUE(GameGestor::Instance) << "the game is up";
     for (engine::Selectable* control : Controls(world))
@@ -315,9 +310,12 @@ TEST(ShippedDataTest, EventListsButtonsWindowsAndTriggersAreWiredSoAPlayerCanUse
         opener.open();
         game.Seconds(0.1);
         ASSERT_EQ(world.time().timeScale, 0.f) << "it pauses";
+        // In the window's own order, top first, as a player reads it (a way back to the menu comes last).
         std::vector<engine::Object*> shown;
-        for (engine::Object* o : Reachable(world))
-            if (!before.contains(o)) shown.push_back(o);
+        const std::set<engine::Object*> now = Reachable(world);
+        for (engine::Selectable* control : Controls(world))
+            if (engine::Object* o = &control->object(); now.contains(o) && !before.contains(o))
+                shown.push_back(o);
         ASSERT_FALSE(shown.empty()) << "it shows no control";
         for (engine::Object* control : shown) {
             if (world.time().timeScale > 0.f) break;

@@ -14,8 +14,8 @@
 #include "platform/loading/SceneOperation.h"
 #include "platform/timeline/Director.h"
 #include "platform/timeline/TimelineAsset.h"
-#include "platform/ui/Button.h"
 #include "tests/core/CoreFixture.h"
+#include "ui/OrvMenuButton.h"
 
 namespace umbravox {
 namespace {
@@ -53,7 +53,9 @@ TEST(GameDataTest, TheMainMenuStartsAGameThroughTheLevelLoader) {
     tw.Step();
     ASSERT_TRUE(LoadLevelScript::Instance);
     EXPECT_EQ(LoadLevelScript::Instance->SceneGame, "ASalaLoader");
-    tw->Find("MainMenu/Play")->GetComponent<engine::Button>()->Press();
+    auto* play = tw->Find("MainMenu/MenuCanvas/ContinueGameButton")->GetComponent<OrvMenuButton>();
+    play->ForceHighlight();  // as the pointer entering it does
+    play->executeClick();
     EXPECT_TRUE(LoadLevelScript::Instance->loading);
     ASSERT_NE(LoadLevelScript::Instance->HandleGame, nullptr);
     EXPECT_EQ(LoadLevelScript::Instance->HandleGame->key(), "ASalaLoader");

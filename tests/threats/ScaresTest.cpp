@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(ByDifficulty, GasVentTest,
                                            VentCase{3, 1.1f}));
 
 TEST_F(ScaresTest, AVentWithNoWaitsAlternatesEveryFrameInsteadOfHanging) {
-    tw->GetSystem<engine::Preferences>()->SetInt("Dificil", 9);  // no off time outside 0..3
     Load(Json::array({Vent(0)}));
+    // The store keeps difficulty within 0..3, so the value the table has no off time for is set directly.
+    tw->Find("Vent")->GetComponent<RandomGas>()->facil = 9;
     tw.Step();
     EXPECT_FLOAT_EQ(tw->Find("Vent")->GetComponent<RandomGas>()->tmpOn, 0.f);
     const bool first = Puffing();
