@@ -203,9 +203,9 @@ TEST_P(ProjectileImpact, HandlesOnlyItsFirstRealImpact) {
     contact.contacts.push_back({engine::Vec3(0.f, 1.f, 0.5f), engine::Vec3(0.f, 0.f, -1.f)});
     projectile.OnCollisionEnter(contact);
     projectile.OnCollisionEnter(contact);  // a second contact never makes a second impact
-    tw.Step();
     const bool impact = *c.effect != '\0';
     EXPECT_EQ(projectile.collided, impact);
+    tw.Step();  // an impact destroys the projectile here
     EXPECT_EQ(tw->FindAll<OrvProjectileMoveScript>().empty(), impact);
     for (const char* effect : {"ShotSplat", "Blast"}) {
         SCOPED_TRACE(effect);
