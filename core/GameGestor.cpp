@@ -122,6 +122,7 @@ void GameGestor::AfterInicio() {
     EndCutScene();
     OrvPlayer::instance->object().SetLayer(OrvPlayer::kLayerVisible);
     widget::Show(myMenu->botonSkip, false);
+    CancelInvoke("DeleteDay");  // the last attempt's removal would clear this day's banner early
     Invoke("DeleteDay", 5.f);
     if (quiereNiebla) widget::SetFog(world(), true);
     if (!widget::LayerEnabled(CVMenu)) widget::SetLayerEnabled(CVMenu, true);

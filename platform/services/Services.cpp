@@ -68,14 +68,19 @@ bool Services::SetOption(std::string_view key, std::string_view value) {
     if (key.starts_with("ads.")) return ads.SetOption(key.substr(4), value);
     bool on = false;
     const bool isSwitch = ParseBool(value, on);
+    const bool known = key == "review.willShow" || key == "review.requestFails" ||
+                       key == "review.launchFails" || key == "browser.headless";
     if (key == "review.willShow" && isSwitch) {
         review.SetWillShow(on);
+    } else if (key == "review.requestFails" && isSwitch) {
+        review.SetRequestFails(on);
+    } else if (key == "review.launchFails" && isSwitch) {
+        review.SetLaunchFails(on);
     } else if (key == "browser.headless" && isSwitch) {
         browser.SetHeadless(on);
     } else {
         Log::Warning("services: option " + std::string(key) + ": " +
-                     (key == "review.willShow" || key == "browser.headless" ? "expected true or false"
-                                                                            : "unknown key"));
+                     (known ? "expected true or false" : "unknown key"));
         return false;
     }
     Record(ServiceRecord{"request", "", "", "config " + std::string(key) + "=" + std::string(value)});
