@@ -5,6 +5,7 @@
 #include "core/GameGestor.h"
 #include "core/GestorCabinas.h"
 #include "core/LateCall.h"
+#include "core/Widgets.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -91,7 +92,10 @@ void AdsGestion::VideoVistoPAth() {
 }
 
 void AdsGestion::CloseHudPistas() {
-    GameGestor::Instance->QuitaVntViddo();
+    // A reward that comes once the window is closed (AskRevealPAth, or the window shut by hand) must not
+    // resume a game that something else has paused since.
+    GameGestor& manager = *GameGestor::Instance;
+    if (widget::LayerEnabled(manager.cvPistas)) manager.QuitaVntViddo();
 }
 
 void AdsGestion::ShowGhostAds() {

@@ -8,6 +8,7 @@
 
 #include "apps/umbravox/InputDriver.h"
 #include "platform/core/Object.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "player/CamController.h"
 
@@ -27,6 +28,8 @@ GameSession::GameSession(const std::string& scene, const std::function<void(Sess
     options.prefs = dir_ / "prefs.json";
     options.quiet = true;
     session_ = std::make_unique<Session>(options);
+    // A returning player: the age was asked on an earlier run, so no age window covers the game.
+    session_->preferences().SetInt("Edad", 30);
     if (beforeStart) beforeStart(*session_);
     session_->Start();
 }
