@@ -76,7 +76,9 @@ engine::Sequence GameGestor::InterstitialSchedule() {
             co_return;
         }
         co_await engine::Wait(kInterstitialPeriod);
-        if (!enCinematica) InstanceADS::Instance->PideVideoInter(1);
+        // A fight that began during the wait gets no interstitial either.
+        const bool fighting = GestorIA::Instance && GestorIA::Instance->finalFight;
+        if (!enCinematica && !fighting) InstanceADS::Instance->PideVideoInter(1);
     }
 }
 

@@ -16,7 +16,7 @@ namespace umbravox {
 
 namespace {
 
-constexpr const char* kWho = "AdsGestion::";
+constexpr const char* kWho = "AdsGestion:";
 
 struct ChapterEntries {
     int epi;

@@ -34,7 +34,7 @@
 namespace umbravox {
 
 namespace {
-constexpr const char* kWho = "InstanceADS::";
+constexpr const char* kWho = "InstanceADS:";
 }
 
 // [SECTION] Registration and scenes
@@ -234,7 +234,7 @@ void InstanceADS::ConnectEvents() {
 void InstanceADS::PideVideoInter(int mode) {
     engine::Services* sdk = Sdk();
     if (sdk == nullptr || !sdk->ads.IsLoaded(engine::AdFormat::Interstitial)) {
-        engine::Log::Info(std::string(kWho) + "PideVideoInter(" + std::to_string(mode) +
+        engine::Log::Info(std::string(kWho) + " PideVideoInter(" + std::to_string(mode) +
                           "): no interstitial loaded, request dropped");
         return;
     }
@@ -267,7 +267,7 @@ void InstanceADS::PideVideoRew(int modoReward) {
     tipoVideo = modoReward;
     engine::Services* sdk = Sdk();
     if (sdk == nullptr || !sdk->ads.IsLoaded(engine::AdFormat::Rewarded)) {
-        engine::Log::Info(std::string(kWho) + "PideVideoRew(" + std::to_string(modoReward) +
+        engine::Log::Info(std::string(kWho) + " PideVideoRew(" + std::to_string(modoReward) +
                           "): no rewarded advertisement loaded, request dropped");
         return;
     }
