@@ -1,7 +1,9 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
-// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room. Each must end
+// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room; the
+// advertisements: four deaths and a paid continue, a continue without fill or reward, a hint paid by an
+// advertisement, the periodic interstitial, and the rating prompt with the chapter analytics. Each must end
 // with every expectation held, tell its story in the transcript and log no error, under several seeds: the
 // enemies draw their waypoints at random, and a player meets every draw.
 
@@ -9,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -118,6 +121,34 @@ const Scenario kScenarios[] = {
     {"guarddoor.txt",
      kGameScene,
      {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play Open at GuardDoor", "run end"}},
+    {"continue.txt",
+     kGameScene,
+     {"show Ads/CanvasEdad", "pref set Edad 30", "ads request privacy ageRestricted=false",
+      "ads event rewarded loaded", "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
+      "ads show interstitial \"Ghost QM7\"", "timescale 0", "ads event interstitial \"Ghost QM7\" closed",
+      "timescale 1",
+      "ads show rewarded \"QM7 Reward\"", "ads event rewarded \"QM7 Reward\" reward",
+      "text Panel/dias \"A new day on the train: 1 km to the end of the line\"", "run end"}},
+    {"continuenofill.txt",
+     kGameScene,
+     {"ads event rewarded failed to load: 4 No fill", "request dropped",
+      "ads event rewarded \"QM7 Reward\" opened", "ads event rewarded \"QM7 Reward\" closed",
+      "scene loaded MainMenu", "run end"}},
+    {"hintreveal.txt",
+     kGameScene,
+     {"ads event rewarded loaded", "show Panel/cvPistas", "timescale 0", "ads show rewarded \"QM7 Reward\"",
+      "ads event rewarded \"QM7 Reward\" reward", "hide Panel/cvPistas", "timescale 1",
+      "text HUD/Dialogue/Line \"Find a way forward through the train\"", "run end"}},
+    {"interstitial.txt",
+     kGameScene,
+     {"ads event interstitial loaded", "hide HUD", "ads show interstitial \"Ghost QM7\"", "timescale 0",
+      "ads event interstitial \"Ghost QM7\" closed", "timescale 1", "show HUD", "run end"}},
+    {"rating.txt",
+     kGameScene,
+     {"log.info llamada", "service request review flow requested", "log.info mostrando rate",
+      "service request review shown", "service request review flow request failed", "log.info error solcitando",
+      "service request review launch failed", "log.info lanzado da error",
+      "service request analytics Lv1Done {\"Level\":2}", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
@@ -137,6 +168,8 @@ class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> 
                                            std::to_string(seed) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        // The analytics sink lives under the user's data folder: keep the runs' events out of the real one.
+        ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
     }
     void TearDown() override { fs::remove_all(dir); }
 
