@@ -33,6 +33,11 @@ const ChapterEntries kChapters[] = {
 
 }  // namespace
 
+AdsGestion* AdsGestion::OfSession() {
+    GameGestor* manager = GameGestor::Instance.TryGet();
+    return manager != nullptr ? manager->misAds.TryGet() : nullptr;
+}
+
 ItemPuzz* AdsGestion::EntryAt(int index) const {
     if (index >= 0 && index < static_cast<int>(itemsList.size())) {
         if (engine::Object* entry = itemsList[static_cast<std::size_t>(index)].TryGet()) {
@@ -62,7 +67,8 @@ void AdsGestion::CompletadoHint() {
         const bool hasTarget = qItem < static_cast<int>(objetosPath.size()) &&
                                objetosPath[static_cast<std::size_t>(qItem)].TryGet() != nullptr;
         ItemPuzz* entry = EntryAt(qItem);
-        if (!hasTarget) engine::Log::Warning(std::string(kWho) + " no trail target for hint " + std::to_string(qItem));
+        if (!hasTarget)
+            engine::Log::Warning(std::string(kWho) + " no trail target for hint " + std::to_string(qItem));
         if (hasTarget && entry != nullptr) {
             objetoElegido = objetosPath[static_cast<std::size_t>(qItem)];
             entry->Tachame();

@@ -28,10 +28,10 @@ class AdsGestion : public engine::Component {
   public:
     static constexpr int kWallNumberHint = 2;  // the entry that reveals the cabins console's number
 
-    int qItem = 0;                                     // = 0 // the hint entry being earned
-    engine::Ref<ItemPuzz> oldItem;                     // that entry
+    int qItem = 0;                                       // = 0 // the hint entry being earned
+    engine::Ref<ItemPuzz> oldItem;                       // that entry
     std::vector<engine::Ref<engine::Object>> itemsList;  // the window's entries (ItemPuzz), index = entry
-    engine::Ref<engine::Object> llave1;   // chapter reward items, handed over by the wagon scripts
+    engine::Ref<engine::Object> llave1;  // chapter reward items, handed over by the wagon scripts
     engine::Ref<engine::Object> llave2;
     engine::Ref<engine::Object> palanca;
     engine::Ref<engine::Object> metal1;
@@ -41,7 +41,10 @@ class AdsGestion : public engine::Component {
     engine::Ref<engine::Object> myPath;  // the guide trail's object (its CollectableSpawner)
     std::vector<engine::Ref<engine::Object>> objetosPath;  // trail targets, index = entry
     engine::Ref<engine::Object> objetoElegido;             // the target of the last revealed trail
-    engine::Ref<GestorCabinas> _gesCabinas;                 // the cabins level manager, from the level flow
+    engine::Ref<GestorCabinas> _gesCabinas;                // the cabins level manager, from the level flow
+
+    // The game manager's coordinator; nullptr when there is no game manager or it has none.
+    [[nodiscard]] static AdsGestion* OfSession();
 
     void DameItemQuest(int cual, ItemPuzz* thisitem);  // an entry's button: reveal, or earn it first
     void CompletadoHint();                             // reveal entry `qItem` (reward of kind 2)

@@ -14,13 +14,13 @@ namespace umbravox {
 
 class ControlLogros : public engine::Component {
   public:
-    static constexpr int kGhost = 0;                                    // the achievement tracked
-    static inline const engine::Color kUnlocked{0.f, 1.f, 0.f, 1.f};  // green
+    static constexpr int kGhost = 0;                                   // the achievement tracked
+    static inline const engine::Color kUnlocked{0.f, 1.f, 0.f, 1.f};   // green
     static inline const engine::Color kLocked{0.5f, 0.5f, 0.5f, 1.f};  // grey
 
-    bool ghost = false;                   // = false // the ghost achievement is unlocked
+    bool ghost = false;                    // = false // the ghost achievement is unlocked
     engine::Ref<engine::Object> ghostIco;  // its icon (an image)
-    int mLogro = 0;                       // = 0 // the achievement number last reported
+    int mLogro = 0;                        // = 0 // the achievement number last reported
 
     void UnlokcAchieve(int logro);
     void NewUpdateIcon(bool success);

@@ -49,13 +49,13 @@ class GestorItem : public engine::Component {
     std::vector<engine::Ref<itemMenu>> listado;  // the lines
     int tratoQuest = 0;                          // = 0 // the line asked about last
 
-    void Limpiando();                   // every hint locked and available again
-    void Desbloquea(int cual);          // hint text and readout unlocked
-    void DevuelveTexto(int itemList);   // hint text unlocked, line redrawn
-    void SetNoDisponible(int itemNo);   // not available
-    void PonPista(int cual);            // remembered when available
-    void PonRadar(int cual);            // development log only
-    void QuitaMenu();                   // development log only
+    void Limpiando();                  // every hint locked and available again
+    void Desbloquea(int cual);         // hint text and readout unlocked
+    void DevuelveTexto(int itemList);  // hint text unlocked, line redrawn
+    void SetNoDisponible(int itemNo);  // not available
+    void PonPista(int cual);           // remembered when available
+    void PonRadar(int cual);           // development log only
+    void QuitaMenu();                  // development log only
 
   private:
     [[nodiscard]] itemMenu* Line(int index) const;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameGestor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "services/AdsGestion.h"
@@ -10,8 +9,7 @@
 namespace umbravox {
 
 void HintTarget::OnStart() {
-    GameGestor* manager = GameGestor::Instance.TryGet();
-    AdsGestion* ads = manager != nullptr ? manager->misAds.TryGet() : nullptr;
+    AdsGestion* ads = AdsGestion::OfSession();
     if (ads == nullptr) {
         engine::Log::Info("HintTarget: no ad coordinator for the trail target '" + object().name() + "'");
         return;

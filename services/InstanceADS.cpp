@@ -150,7 +150,8 @@ void InstanceADS::StartService(int age, bool answered) {
     engine::Ref<InstanceADS> self = this;
     sdk->ads.Initialize([self](const engine::AdsInitResult& result) {
         if (InstanceADS* ads = self.TryGet()) {
-            ads->world().Guard(ads, "initialization", [&] { ads->OnInitialized(result.succeeded, result.message); });
+            ads->world().Guard(ads, "initialization",
+                               [&] { ads->OnInitialized(result.succeeded, result.message); });
         }
     });
 }
@@ -291,7 +292,8 @@ void InstanceADS::GiveReward(int kind) {
             break;
         case kRewardTest:
         case kRewardBattery:
-            engine::Log::Info(std::string(kWho) + " reward of kind " + std::to_string(kind) + ": nothing to give");
+            engine::Log::Info(std::string(kWho) + " reward of kind " + std::to_string(kind) +
+                              ": nothing to give");
             break;
         default:
             engine::Log::Warning(std::string(kWho) + " reward of unknown kind " + std::to_string(kind));

@@ -40,8 +40,8 @@ class InstanceADS : public engine::Component {
   public:
     static inline engine::Ref<InstanceADS> Instance = InstanceSlot<InstanceADS>("InstanceADS::Instance");
 
-    static constexpr float kAskAgeDelay = 0.25f;                    // s after the first frame
-    static constexpr int kChildAge = 13;                            // under it: child-directed treatment
+    static constexpr float kAskAgeDelay = 0.25f;  // s after the first frame
+    static constexpr int kChildAge = 13;          // under it: child-directed treatment
     static constexpr const char* kInterstitialPlacement = "Ghost QM7";
     static constexpr const char* kRewardedPlacement = "QM7 Reward";
     static constexpr const char* kGameScene = "ASalaLoader";
@@ -58,28 +58,28 @@ class InstanceADS : public engine::Component {
         kRewardBattery = 6,   // the flashlight: nothing
     };
 
-    int tipoVideo = 0;                          // = 0 // reward kind (or interstitial mode) of the last request
-    bool testGame = false;                      // = false // test build: the age answer starts no SDK
-    engine::Ref<engine::Object> CanvasEdad;     // the age question window
-    engine::Ref<engine::Object> TextAge;        // label showing the slider's value
-    engine::Ref<engine::Object> slEdad;         // the age slider
-    engine::Ref<engine::Director> cineAds;      // the short sequence before an interstitial
+    int tipoVideo = 0;                       // = 0 // reward kind (or interstitial mode) of the last request
+    bool testGame = false;                   // = false // test build: the age answer starts no SDK
+    engine::Ref<engine::Object> CanvasEdad;  // the age question window
+    engine::Ref<engine::Object> TextAge;     // label showing the slider's value
+    engine::Ref<engine::Object> slEdad;      // the age slider
+    engine::Ref<engine::Director> cineAds;   // the short sequence before an interstitial
     engine::Ref<engine::Object> btnPidePuzzle;  // the HUD's puzzle-help button, once the game scene is up
     bool enGamePlay = false;                    // = false // the game scene is loaded
 
     // [SECTION] Requests (virtual so the session core's tests can stand in for the service)
-    virtual void PideVideoInter(int mode);        // interstitial; dropped when none is loaded
-    virtual void PideVideoRew(int modoReward);    // rewarded, by reward kind; dropped when none is loaded
-    void ShowInterstitialAds();                   // the `cineAds` sequence: show the loaded interstitial
-    void FinDeVideo();                            // its end: HUD controls back, hint line cleared
-    void showAppOpen();                           // (scene) an app-open advertisement
-    void OpenMyUrl(const std::string& myURL);     // (scene) an address in the browser
+    virtual void PideVideoInter(int mode);      // interstitial; dropped when none is loaded
+    virtual void PideVideoRew(int modoReward);  // rewarded, by reward kind; dropped when none is loaded
+    void ShowInterstitialAds();                 // the `cineAds` sequence: show the loaded interstitial
+    void FinDeVideo();                          // its end: HUD controls back, hint line cleared
+    void showAppOpen();                         // (scene) an app-open advertisement
+    void OpenMyUrl(const std::string& myURL);   // (scene) an address in the browser
 
     // [SECTION] Age question
     // Timed, 0.25 s after the first frame: the stored age, or the window. Virtual so stand-ins skip it.
     virtual void PreguntaEdad();
-    void SetAge();        // the window's confirm button: the slider's value as a whole number
-    void ShowAgeText();   // the slider's change event
+    void SetAge();       // the window's confirm button: the slider's value as a whole number
+    void ShowAgeText();  // the slider's change event
 
     // The state of the platform's ad service as the game saw it.
     enum class SdkState { NotInitialized, Initializing, Ready, Failed };

@@ -1,6 +1,5 @@
 #include "services/ItemPuzz.h"
 
-#include "core/GameGestor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
@@ -13,8 +12,7 @@ void ItemPuzz::OnEnable() {
 }
 
 void ItemPuzz::DameItem() {
-    GameGestor* manager = GameGestor::Instance.TryGet();
-    AdsGestion* ads = manager != nullptr ? manager->misAds.TryGet() : nullptr;
+    AdsGestion* ads = AdsGestion::OfSession();
     if (ads == nullptr) {
         engine::Log::Warning("ItemPuzz::DameItem: no ad coordinator for hint " + std::to_string(numItem));
         return;

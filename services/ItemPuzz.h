@@ -12,8 +12,8 @@ namespace umbravox {
 
 class ItemPuzz : public engine::Component {
   public:
-    bool gastado = false;                // = false // the hint has been earned
-    int numItem = 0;                     // = 0 // the entry number
+    bool gastado = false;               // = false // the hint has been earned
+    int numItem = 0;                    // = 0 // the entry number
     engine::Ref<engine::Object> touch;  // the entry's button
     engine::Ref<engine::Object> check;  // its tick image
 

@@ -23,15 +23,15 @@ class ManagerHariHint : public engine::Component {
     static inline engine::Ref<ManagerHariHint> Instance =
         InstanceSlot<ManagerHariHint>("ManagerHariHint::Instance");
 
-    static constexpr float kFindHudDelay = 1.f;       // s after start
-    static constexpr float kGuideButtonBack = 2.f;    // s the guide button stays hidden
+    static constexpr float kFindHudDelay = 1.f;     // s after start
+    static constexpr float kGuideButtonBack = 2.f;  // s the guide button stays hidden
 
-    std::string hariIco;                  // the guide's portrait (sprite name)
-    engine::Ref<OrvHud> myHUD;            // found 1 s after start
+    std::string hariIco;                   // the guide's portrait (sprite name)
+    engine::Ref<OrvHud> myHUD;             // found 1 s after start
     engine::Ref<TouchActions> myTouchHud;  // the touch panel on the HUD's object
-    std::string category = "Cutscene/";   // = "Cutscene/" // stem of numbered lines
-    std::string fraseSumada;              // middle part of numbered lines
-    int fraseEnd1 = 0;                    // = 0 // counter of numbered lines
+    std::string category = "Cutscene/";    // = "Cutscene/" // stem of numbered lines
+    std::string fraseSumada;               // middle part of numbered lines
+    int fraseEnd1 = 0;                     // = 0 // counter of numbered lines
 
     void AbreDialogo(const std::string& Frase);  // the guide's line `Frase` (a localization key)
     void BuscaHud();                             // timed: finds the HUD

@@ -73,10 +73,10 @@ void DeclareCoordinator() {
                                  .Op("UpdateItems", &G::UpdateItems)
                                  .Info();
     const std::vector<engine::ArgKind> entryAndObject{engine::ArgKind::Int, engine::ArgKind::Object};
-    info.ops.push_back(engine::OpWithParams<G>("ReplaceObjectByIndex", entryAndObject,
-                                               [](G& g, const engine::Value::List& a) {
-                                                   g.ReplaceObjectByIndex(a[0].As<int>(), a[1].As<engine::Object*>());
-                                               }));
+    info.ops.push_back(engine::OpWithParams<G>(
+        "ReplaceObjectByIndex", entryAndObject, [](G& g, const engine::Value::List& a) {
+            g.ReplaceObjectByIndex(a[0].As<int>(), a[1].As<engine::Object*>());
+        }));
     // The entry is named by its object, as scene data names it.
     info.ops.push_back(
         engine::OpWithParams<G>("DameItemQuest", entryAndObject, [](G& g, const engine::Value::List& a) {

@@ -126,8 +126,7 @@ const Scenario kScenarios[] = {
      {"show Ads/CanvasEdad", "pref set Edad 30", "ads request privacy ageRestricted=false",
       "ads event rewarded loaded", "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
       "ads show interstitial \"Ghost QM7\"", "timescale 0", "ads event interstitial \"Ghost QM7\" closed",
-      "timescale 1",
-      "ads show rewarded \"QM7 Reward\"", "ads event rewarded \"QM7 Reward\" reward",
+      "timescale 1", "ads show rewarded \"QM7 Reward\"", "ads event rewarded \"QM7 Reward\" reward",
       "text Panel/dias \"A new day on the train: 1 km to the end of the line\"", "run end"}},
     {"continuenofill.txt",
      kGameScene,
@@ -146,8 +145,8 @@ const Scenario kScenarios[] = {
     {"rating.txt",
      kGameScene,
      {"log.info llamada", "service request review flow requested", "log.info mostrando rate",
-      "service request review shown", "service request review flow request failed", "log.info error solcitando",
-      "service request review launch failed", "log.info lanzado da error",
+      "service request review shown", "service request review flow request failed",
+      "log.info error solcitando", "service request review launch failed", "log.info lanzado da error",
       "service request analytics Lv1Done {\"Level\":2}", "run end"}},
 };
 

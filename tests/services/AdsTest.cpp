@@ -56,17 +56,20 @@ std::string AdsSceneText() {
             const std::string path = "/Panel/cvPistas/list/E" + std::to_string(i);
             entries.push_back(path);
             targets.push_back(i == 0 || i == 4 ? Json("/T" + std::to_string(i)) : Json());
-            list["children"].push_back(Json{
-                {"name", "E" + std::to_string(i)},
-                {"components", Json::array({Json{{"type", "Button"}},
-                                            Json{{"type", "ItemPuzz"},
-                                                 {"fields", {{"numItem", i}, {"touch", path}, {"check", path + "/Check"}}}}})},
-                {"children", Json::array({Json{{"name", "Check"}, {"active", false}}})}});
+            list["children"].push_back(
+                Json{{"name", "E" + std::to_string(i)},
+                     {"components",
+                      Json::array(
+                          {Json{{"type", "Button"}},
+                           Json{{"type", "ItemPuzz"},
+                                {"fields", {{"numItem", i}, {"touch", path}, {"check", path + "/Check"}}}}})},
+                     {"children", Json::array({Json{{"name", "Check"}, {"active", false}}})}});
         }
         for (Json& c : manager["components"])
             if (c["type"] == "RecordingAdsGestion")
-                c = Json{{"type", "AdsGestion"},
-                         {"fields", {{"itemsList", entries}, {"objetosPath", targets}, {"myPath", "/Trail"}}}};
+                c = Json{
+                    {"type", "AdsGestion"},
+                    {"fields", {{"itemsList", entries}, {"objetosPath", targets}, {"myPath", "/Trail"}}}};
         objects.push_back(Json{{"name", "T0"}});
         objects.push_back(Json{{"name", "T4"}});
         objects.push_back(Json{{"name", "Trail"}});
@@ -108,9 +111,9 @@ class AdsGame {
 TEST(AdsTest, TheAgeDecidesTheChildDirectedFlagAndOnlyAnAnsweredAgeIsStored) {
     struct Case {
         const char* name;
-        int storedAge;    // < 0: none stored, the window asks
-        int answer;       // the slider's value when the window asks
-        bool testGame;    // set on the service before the question
+        int storedAge;  // < 0: none stored, the window asks
+        int answer;     // the slider's value when the window asks
+        bool testGame;  // set on the service before the question
         bool windowShown;
         bool initialized;
         bool childDirected;
@@ -133,8 +136,11 @@ TEST(AdsTest, TheAgeDecidesTheChildDirectedFlagAndOnlyAnAnsweredAgeIsStored) {
         engine::Object& window = *world->Find("Ads/Age");
         EXPECT_EQ(window.activeSelf(), c.windowShown);
         if (c.windowShown) {
-            EXPECT_FALSE(world->GetSystem<engine::Services>()->ads.IsInitialized()) << "it waits for the answer";
-            world->Find("Ads/Age/Slider")->GetComponent<engine::Slider>()->SetValue(static_cast<float>(c.answer));
+            EXPECT_FALSE(world->GetSystem<engine::Services>()->ads.IsInitialized())
+                << "it waits for the answer";
+            world->Find("Ads/Age/Slider")
+                ->GetComponent<engine::Slider>()
+                ->SetValue(static_cast<float>(c.answer));
             InstanceADS::Instance->SetAge();
             EXPECT_FALSE(window.activeSelf());
         }
@@ -161,11 +167,12 @@ TEST(AdsTest, AnAdvertisementResumesOnlyAGameItPausedItself) {
         float after;      // once it has closed
     };
     const Case cases[] = {
-        {"an interstitial over the running game", [](AdsGame&) {}, [](AdsGame& g) { g.Ads().PideVideoInter(1); },
-         0.f, 1.f},
+        {"an interstitial over the running game", [](AdsGame&) {},
+         [](AdsGame& g) { g.Ads().PideVideoInter(1); }, 0.f, 1.f},
         {"a rewarded advertisement over the running game", [](AdsGame&) {},
          [](AdsGame& g) { g.Ads().PideVideoRew(InstanceADS::kRewardTest); }, 0.f, 1.f},
-        {"a rewarded advertisement over the paused hint window", [](AdsGame& g) { g.Manager().ActivaVntVideo(); },
+        {"a rewarded advertisement over the paused hint window",
+         [](AdsGame& g) { g.Manager().ActivaVntVideo(); },
          [](AdsGame& g) { g.Ads().PideVideoRew(InstanceADS::kRewardTest); }, 0.f, 0.f},
         {"a rewarded advertisement outside the game scene", [](AdsGame& g) { g.Ads().enGamePlay = false; },
          [](AdsGame& g) { g.Ads().PideVideoRew(InstanceADS::kRewardTest); }, 1.f, 1.f},
@@ -226,6 +233,34 @@ TEST(AdsTest, TheContinueStartsTheNextDayOnlyWhenTheAdvertisementIsWatchedToTheE
         EXPECT_EQ(game.Manager().partida, c.continued ? 5 : 4);
         EXPECT_FLOAT_EQ(game.TimeScale(), 1.f);
         EXPECT_EQ(game.Records("request rewarded load"), 2) << "a new one is loaded after the first";
+    }
+}
+
+TEST(AdsTest, RewardsOtherThanTheContinueLeaveTheContinueWindowAndTheAttemptAlone) {
+    struct Case {
+        int kind;
+        const char* logged;  // what the reward says in the log
+    };
+    const Case cases[] = {
+        {InstanceADS::kRewardTest, "reward of kind 0: nothing to give"},
+        {InstanceADS::kRewardPuzzle, "help video watched for puzzle"},
+        {InstanceADS::kRewardAmmo, "the player carries no weapon"},
+        {InstanceADS::kRewardBattery, "reward of kind 6: nothing to give"},
+        {42, "reward of unknown kind 42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        testing::Journal().clear();
+        AdsGame game;
+        game.Start();
+        game.Manager().partida = 4;
+        game.Manager().Muerto();
+        game.Ads().PideVideoRew(c.kind);
+        game.tw.StepSeconds(1.f);
+        EXPECT_EQ(game.Records("\"QM7 Reward\" reward"), 1);
+        EXPECT_TRUE(game.tw.log().Contains(c.logged));
+        EXPECT_TRUE(game.Panel().wdContinue->activeSelf());
+        EXPECT_EQ(game.Manager().partida, 4);
     }
 }
 

@@ -54,11 +54,13 @@ TEST(HintListTest, ALineShowsItsHintLockedUnlockedOrNotAvailable) {
     const Case cases[] = {
         {"locked", [](GestorItem&) {}, "???????????", "No signal", 0.5f},
         {"unlocked", [](GestorItem& g) { g.Desbloquea(0); }, "Look under the seats", "Close by", 1.f},
-        {"not available", [](GestorItem& g) { g.SetNoDisponible(0); }, "Look under the seats", "No signal", 1.f},
+        {"not available", [](GestorItem& g) { g.SetNoDisponible(0); }, "Look under the seats", "No signal",
+         1.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::CoreWorld world{{{"hintDistancia", "Close by"}, {"hintDistaNo", "No signal"},
+        testing::CoreWorld world{{{"hintDistancia", "Close by"},
+                                  {"hintDistaNo", "No signal"},
                                   {"Hint/fuse", "Look under the seats"}}};
         world.LoadSceneText(kHintListScene);
         auto& list = *world->Find("List")->GetComponent<GestorItem>();

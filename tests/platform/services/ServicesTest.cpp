@@ -39,7 +39,14 @@ TEST(ReviewPromptTest, TheTwoStepFlowFailsAtTheStepItsSwitchNamesAndALaunchNeeds
         std::vector<std::string> records;
     };
     const Case cases[] = {
-        {"shown", false, false, true, true, true, true, {"request review flow requested", "request review shown"}},
+        {"shown",
+         false,
+         false,
+         true,
+         true,
+         true,
+         true,
+         {"request review flow requested", "request review shown"}},
         {"the platform declines",
          false,
          false,
