@@ -3,9 +3,11 @@
 // platform's ad service, initializes it, loads and shows interstitial and rewarded advertisements, pauses the
 // game while one is on screen and hands out the reward of a watched rewarded advertisement by its kind.
 //
-// - Registered at creation in `Instance`; a later one destroys its own object. Its object survives scene
-//   loads, so the first scene of the run carries it (the game scene carries one too, for runs that start
-//   there; it steps aside when the first is alive).
+// - Registered at creation in `Instance`; a later one destroys its own object. It comes with the game scene
+//   and its object survives scene loads from then on (the menu and later games keep the first one).
+// - Scene tracking: `enGamePlay` is true from the game scene's load until the main menu (or "Loading")
+//   loads; 1 s after the game scene loads the HUD's puzzle-help button is found (its own click list asks for
+//   kind 3, so no second listener is added).
 // - Who calls it: the game manager (periodic and death interstitials through the coordinator, the continue
 //   offer, kind 1), the hint window (kind 2, through AdsGestion), the HUD's puzzle-help button (kind 3), the
 //   weapon's reload (kind 5), the flashlight without battery (kind 6), the settings' test buttons (kind 0,
