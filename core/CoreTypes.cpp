@@ -9,6 +9,7 @@
 #include "core/GestorCabinas.h"
 #include "core/GestorCutScn.h"
 #include "core/GestorFrases.h"
+#include "core/GestorTimming.h"
 #include "core/GestorVagon.h"
 #include "core/LoadLevelScript.h"
 #include "core/OrvCore.h"
@@ -22,7 +23,10 @@
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "player/CamController.h"
+#include "player/Salud.h"
 #include "player/TouchActions.h"
 #include "services/AdsGestion.h"
 #include "services/CustomAnalytics.h"
@@ -34,6 +38,27 @@
 namespace umbravox {
 
 namespace {
+
+// The level's timed charge.
+void DeclareTimedCharge() {
+    using T = GestorTimming;
+    engine::DeclareComponent<T>("GestorTimming")
+        .Field("miContador", &T::miContador)
+        .Field("miMesh", &T::miMesh)
+        .Field("miBox", &T::miBox)
+        .Field("miSize", &T::miSize)
+        .Field("miRigi", &T::miRigi)
+        .Field("contador", &T::contador)
+        .Field("mSource", &T::mSource)
+        .Field("clock", &T::clock)
+        .Field("explosion", &T::explosion)
+        .Field("PartisExplo", &T::PartisExplo)
+        .Field("explotado", &T::explotado)
+        .Field("autoExplota", &T::autoExplota)
+        .Field("misalud", &T::misalud)
+        .Op("DetonarInmediato", &T::DetonarInmediato)
+        .Op("Continua", &T::Continua);
+}
 
 // The pieces that stage short scenes: cinema bars, forced looks and subtitles.
 void DeclareStagingTypes() {
@@ -307,6 +332,7 @@ void DeclareBootstrap() {
         .Op("disarmTheTrigger", &T::disarmTheTrigger)
         .Op("resetTrigger", &T::resetTrigger);
     DeclareStagingTypes();
+    DeclareTimedCharge();
 }
 
 }  // namespace

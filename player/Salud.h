@@ -30,8 +30,11 @@ class Salud : public engine::Component {
 
     void OnEnable() override;
 
-  private:
+    // The closing of a blow: black cover at 1.1 s, the death rule (Muerto) at 2.3 s, over 1 s later. Also
+    // the end of the boss's capture (CustomLord), which runs it inside its own.
     engine::Sequence SecuenciaAtaque();
+
+  private:
     engine::Sequence MueroRestartSequence();
     engine::Sequence ElectrocutaSequence();
     engine::Sequence MuertoSpiralSequence();

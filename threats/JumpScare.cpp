@@ -10,6 +10,7 @@
 #include "player/CamController.h"
 #include "player/CameraShake.h"
 #include "player/PlayerLinks.h"
+#include "threats/CameraPull.h"
 
 namespace umbravox {
 
@@ -109,18 +110,7 @@ void JumpScare::LaterCyborg() {
 engine::Sequence JumpScare::TeleportAnim(bool special) {
     co_await engine::Wait(kPullStartDelay);
     engine::Object& camera = gameCamera->object();
-    while (elapsedTime < waitTime) {
-        const float f = elapsedTime / waitTime;
-        camera.SetLocalPosition(camera.localPosition() * (1.f - f));
-        camera.SetLocalRotation(glm::slerp(camera.localRotation(), engine::Quat(1.f, 0.f, 0.f, 0.f), f));
-        elapsedTime += world().time().deltaTime;
-        co_await engine::NextFrame();
-    }
-    // The last step snaps, so the camera sits on the bone whatever the frame rate.
-    camera.SetLocalPosition(engine::Vec3(0.f));
-    camera.SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
-    co_await engine::NextFrame();
-    elapsedTime = 0.f;
+    co_await PullCameraOntoBone(world(), camera, elapsedTime, waitTime);
     if (!special) {
         if (auto* anim = gameCamera->GetComponent<engine::Animator>())
             anim->SetTrigger("CamJump");

@@ -5,6 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "player/CamController.h"
 #include "player/CameraShake.h"
+#include "threats/CombatTypes.h"
 #include "threats/JumpScare.h"
 #include "threats/ScareTypes.h"
 
@@ -43,6 +44,7 @@ void RegisterThreatTypes() {
         .Op("SetKinematic", &J::SetKinematic)
         .Op("LaterCyborg", &J::LaterCyborg);
     RegisterScareTypes();
+    RegisterCombatTypes();
 }
 
 }  // namespace umbravox

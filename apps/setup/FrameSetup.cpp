@@ -22,6 +22,7 @@
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
 #include "player/PlayerTypes.h"
+#include "puzzles/TerminalTypes.h"
 #include "services/ServicesTypes.h"
 #include "settings/SettingsTypes.h"
 #include "threats/ThreatTypes.h"
@@ -63,6 +64,7 @@ constexpr std::array<void (*)(), static_cast<std::size_t>(GameTypes::Count)> kTy
     RegisterAudioTypes,
     RegisterSettingsTypes,
     RegisterServicesTypes,
+    RegisterTerminalTypes,
 }};
 
 constexpr std::array<engine::Phase, static_cast<std::size_t>(engine::Phase::Count)> kPhases = {

@@ -47,6 +47,7 @@ enum class GameTypes {
     Audio,
     Settings,
     Services,
+    Terminals,
     Count
 };
 

@@ -21,7 +21,8 @@ constexpr int kBadInput = 2;
 
 const char* kTranscriptHelp =
     "Transcript: one event a line, 't=<game seconds> f=<frame> <kind> <details>'. Kinds: run, script, "
-    "log.info, log.warning, log.error, text, show, hide, sound, music, scene, pref, ads, timescale, state, "
+    "log.info, log.warning, log.error, text, show, hide, sound, music, scene, pref, ads, service, keyboard, "
+    "timescale, state, "
     "print, expect. See docs/transcript.md.";
 
 int RunSession(const RunOptions& options) {

@@ -16,6 +16,7 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
+#include "platform/ui/TouchScreenKeyboard.h"
 
 namespace umbravox::app {
 
@@ -49,6 +50,10 @@ const R::Verb R::kVerbs[] = {
     {"service", "ww", 0,
      "service KEY VALUE            set a platform service switch (ads.rewarded.grantReward false)",
      &R::Service},
+    {"keyboard", "w", 1,
+     "keyboard TEXT [HOW]           type into the open on-screen keyboard, close it: done, cancel, "
+     "lose-focus",
+     &R::Keyboard},
 };
 
 namespace {
@@ -219,6 +224,24 @@ void ScriptRunner::Service(const ScriptCommand& cmd) {
     if (services == nullptr) throw FieldError("the platform services are not installed");
     if (!services->SetOption(a[0], a[1]))
         throw FieldError("no service switch '" + a[0] + "' takes '" + a[1] + "'");
+}
+
+void ScriptRunner::Keyboard(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    const std::string how = a.size() > 1 ? a[1] : "done";
+    if (how != "done" && how != "cancel" && how != "lose-focus")
+        throw FieldError("the keyboard closes with done, cancel or lose-focus, not '" + how + "'");
+    auto* keyboard = session_.world().GetSystem<engine::TouchScreenKeyboard>();
+    if (keyboard == nullptr) throw FieldError("the on-screen keyboard is not installed");
+    if (!keyboard->visible()) throw FieldError("the on-screen keyboard is not open");
+    keyboard->Type(a[0]);
+    if (!keyboard->visible()) return;  // a line break typed into a single-line keyboard closed it
+    if (how == "done")
+        keyboard->Done();
+    else if (how == "cancel")
+        keyboard->Cancel();
+    else
+        keyboard->LoseFocus();
 }
 
 void ScriptRunner::Call(const ScriptCommand& cmd) {

@@ -62,6 +62,7 @@ class ScriptRunner {
     void ExpectPref(const ScriptCommand& cmd);
     void TimeScale(const ScriptCommand& cmd);
     void Service(const ScriptCommand& cmd);
+    void Keyboard(const ScriptCommand& cmd);
 
     Session& session_;
     const Script& script_;

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/loading/SceneLoader.h"
 #include "platform/services/Services.h"
+#include "platform/ui/TouchScreenKeyboard.h"
 
 namespace umbravox::app {
 
@@ -53,6 +54,18 @@ SessionWatchers::SessionWatchers(engine::World& world, Transcript& transcript)
             transcript_.Emit(ads ? "ads" : "service", engine::ToString(record));
         });
     }
+    if (auto* keyboard = world_.GetSystem<engine::TouchScreenKeyboard>()) {
+        keyboardListener_ =
+            keyboard->AddListener([this, keyboard](engine::KeyboardStatus status, const std::string& text) {
+                if (status != engine::KeyboardStatus::Visible) {
+                    transcript_.Emit("keyboard", std::string(engine::KeyboardStatusName(status)) + " " +
+                                                     QuoteIfNeeded(text));
+                } else if (keyboard->openCount() != keyboardOpens_) {
+                    keyboardOpens_ = keyboard->openCount();
+                    transcript_.Emit("keyboard", "open");
+                }
+            });
+    }
 }
 
 SessionWatchers::~SessionWatchers() {
@@ -60,6 +73,8 @@ SessionWatchers::~SessionWatchers() {
     if (auto* audio = world_.GetSystem<engine::AudioSystem>()) audio->RemoveCallListener(audioListener_);
     if (auto* services = world_.GetSystem<engine::Services>())
         services->RemoveRecordListener(serviceListener_);
+    if (auto* keyboard = world_.GetSystem<engine::TouchScreenKeyboard>())
+        keyboard->RemoveListener(keyboardListener_);
     StateController::RemoveStateListener(stateListener_);
     world_.RemoveHook(hookId_);
     world_.RemoveListener(sceneAdded_);

@@ -37,6 +37,8 @@ class SessionWatchers {
     int audioListener_ = 0;
     int serviceListener_ = 0;
     int stateListener_ = 0;
+    int keyboardListener_ = 0;
+    int keyboardOpens_ = 0;             // the keyboard's open count last reported
     std::map<int, std::string> texts_;  // instance id of a label -> last text seen
     std::map<int, bool> shown_;         // instance id of a window -> visible last frame
 };

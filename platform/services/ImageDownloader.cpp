@@ -312,6 +312,13 @@ DownloadHandle ImageDownloader::Download(std::string_view url, Callback callback
         return DownloadHandle(std::move(ticket));
     }
     Report("request", "get " + std::string(url));
+    if (offline_) {
+        DownloadResult unreachable;
+        unreachable.error = DownloadError::Network;
+        unreachable.message = std::string(url) + ": downloads are switched off";
+        refused_.emplace_back(id, std::move(unreachable));
+        return DownloadHandle(std::move(ticket));
+    }
     if (!worker_) worker_ = std::make_unique<internal::DownloadWorker>(options_);
     worker_->Enqueue(id, std::string(url), ticket);
     return DownloadHandle(std::move(ticket));

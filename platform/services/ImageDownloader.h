@@ -15,6 +15,8 @@
 //   stop reporting Pending.
 // - The observer hears every request ("get <address>", "refused: <why>") and every delivered answer
 //   ("done <w> x <h>", "failed: <kind>: <message>") as ServiceRecords of format "download".
+// - Offline (SetOffline, a switch for scripted runs) answers every new request with a Network failure in
+//   the next Pump, so a headless run never reaches out and still meets the failure path in a fixed frame.
 
 #include <atomic>
 #include <cstddef>
@@ -120,6 +122,8 @@ class ImageDownloader {
     void Pump();
 
     void SetObserver(ServiceObserver observer) { observer_ = std::move(observer); }
+    void SetOffline(bool offline) { offline_ = offline; }
+    [[nodiscard]] bool offline() const { return offline_; }
 
     [[nodiscard]] const DownloadOptions& Options() const { return options_; }
     // Downloads whose callback is still to come (cancelled ones are forgotten at the next Pump).
@@ -139,6 +143,7 @@ class ImageDownloader {
     std::unordered_map<std::uint64_t, Request> requests_;
     std::vector<std::pair<std::uint64_t, DownloadResult>> refused_;  // answered without the worker
     std::uint64_t nextId_ = 1;
+    bool offline_ = false;  // = false // refuse every new request as a network failure
 };
 
 }  // namespace engine

@@ -68,8 +68,6 @@ bool Services::SetOption(std::string_view key, std::string_view value) {
     if (key.starts_with("ads.")) return ads.SetOption(key.substr(4), value);
     bool on = false;
     const bool isSwitch = ParseBool(value, on);
-    const bool known = key == "review.willShow" || key == "review.requestFails" ||
-                       key == "review.launchFails" || key == "browser.headless";
     if (key == "review.willShow" && isSwitch) {
         review.SetWillShow(on);
     } else if (key == "review.requestFails" && isSwitch) {
@@ -78,7 +76,12 @@ bool Services::SetOption(std::string_view key, std::string_view value) {
         review.SetLaunchFails(on);
     } else if (key == "browser.headless" && isSwitch) {
         browser.SetHeadless(on);
+    } else if (key == "download.offline" && isSwitch) {
+        downloads.SetOffline(on);
     } else {
+        const bool known = key == "review.willShow" || key == "review.requestFails" ||
+                           key == "review.launchFails" || key == "browser.headless" ||
+                           key == "download.offline";
         Log::Warning("services: option " + std::string(key) + ": " +
                      (known ? "expected true or false" : "unknown key"));
         return false;

@@ -58,6 +58,7 @@ class Services : public System {
     //   "review.willShow"    true / false: the platform's answer to the next review request
     //   "review.requestFails", "review.launchFails"  true / false: the review flow's steps fail
     //   "browser.headless"   true / false
+    //   "download.offline"   true / false: every new picture download fails as unreachable
     // Returns false with a warning naming the key when the key or the value does not apply.
     bool SetOption(std::string_view key, std::string_view value);
 

@@ -187,6 +187,8 @@ TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
         {"print Lamp ScriptProbe partner.label\n", "'partner' is empty, so it has no 'label'"},
         {"set Lamp ScriptProbe partner.label x\n", "'partner' is empty"},
         {"wait x\n", "script.txt:1: expected a number"},
+        {"wait 0.1\nkeyboard velda\n", "script.txt:2: the on-screen keyboard is not open"},
+        {"keyboard velda sideways\n", "closes with done, cancel or lose-focus, not 'sideways'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

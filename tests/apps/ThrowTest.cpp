@@ -53,8 +53,11 @@ TEST_P(ThrowTest, EveryPickupEndsInsideTheWagonAtRestOnASurface) {
     game.Seconds(2.5);
     InteractionManagerScript& hands = *InteractionManagerScript::Instance;
     std::vector<engine::Object*> pickups;
-    for (InteractablePickupScript* pickup : game.world().FindAll<InteractablePickupScript>())
+    for (InteractablePickupScript* pickup : game.world().FindAll<InteractablePickupScript>()) {
+        // A USB stick goes into the inventory by itself a second after it is taken: it is never thrown.
+        if (pickup->object().GetComponent(std::string_view("UsbHack")) != nullptr) continue;
         pickups.push_back(&pickup->object());
+    }
     ASSERT_FALSE(pickups.empty());
     // The player walks through pickups: lying at his feet is not lying inside something.
     const engine::LayerMask solids =
