@@ -247,12 +247,19 @@ void GestorIA::FinStepPatrol() {
 
 // [SECTION] Hiding and the decoy
 
-bool GestorIA::PlayerDocked() const {
-    if (const ControlPlayer* controller = mCtrlPlayer.TryGet()) return controller->playerDocked;
-    // The player is made at run time, so a level scene cannot name his controller.
-    if (const OrvPlayer* player = OrvPlayer::instance.TryGet())
-        if (const auto* controller = player->GetComponent<ControlPlayer>()) return controller->playerDocked;
+bool GestorIA::AnyEnemyDetects() const {
+    for (const engine::Ref<StateController>* enemy :
+         {&bossController, &capiController, &viceController, &cyBorgController})
+        if (const StateController* controller = enemy->TryGet();
+            controller != nullptr && controller->playerDetected)
+            return true;
     return false;
+}
+
+bool GestorIA::PlayerDocked() const {
+    // Read quietly: a capture asks too, and an unbound reference is logged where it failed to bind.
+    const ControlPlayer* controller = mCtrlPlayer.TryGet();
+    return controller != nullptr && controller->playerDocked;
 }
 
 void GestorIA::CheckPlayerDock() {

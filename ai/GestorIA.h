@@ -51,7 +51,7 @@ class GestorIA : public engine::Component {
     bool playerCaught = false;                              // = false // a capture runs; refuses any other
     bool finalFight = false;                 // = false // the boss fight has begun; never cleared
     engine::Ref<Ravaza> falsoPlayer;         // scene // the decoy body; may be empty
-    engine::Ref<ControlPlayer> mCtrlPlayer;  // scene, else the player's // read for `playerDocked`
+    engine::Ref<ControlPlayer> mCtrlPlayer;  // scene ("ASalaLoader:Player") // read for `playerDocked`
     engine::Ref<engine::Object>
         posPlayerCintura;                       // the low aim point: the player's feet or the decoy's waist
     engine::Ref<engine::Object> posPlayerHead;  // the head aim point: the player's eyes or the decoy's head
@@ -84,6 +84,8 @@ class GestorIA : public engine::Component {
     virtual void FinStepPatrol();
 
     // [SECTION] Hiding and the decoy
+    // Whether any of the four enemies has the player detected: what `mePuedoEsconde` stands for.
+    [[nodiscard]] bool AnyEnemyDetects() const;
     virtual void CheckPlayerDock();  // a docked player is pulled out and the decoy hidden
     virtual void CheckPlayerDockRavaza();
     virtual void DockFactory();

@@ -1,6 +1,9 @@
 #include "ai/LookChase.h"
 
+#include "ai/GestorIA.h"
+#include "ai/LookDecision.h"
 #include "ai/StateController.h"
+#include "audio/SoundManager.h"
 #include "core/OrvPlayer.h"
 #include "platform/core/Object.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -33,9 +36,21 @@ bool LookChase::Decide(StateController& controller) {
     if (isInFov) playerSee = true;
     if (engine::math::HorizontalDistance(controller.object().Position(), agent.destination()) <=
             kLostDistance &&
-        !isInFov && !agent.pathPending())
+        !isInFov && !agent.pathPending()) {
         playerSee = false;
+        LosePlayer(controller);
+    }
     return playerSee;
+}
+
+void LookChase::LosePlayer(StateController& controller) {
+    // Lost where it last steered: its sight's memory must not bring the chase straight back, and the chase
+    // music ends as when a chase gives up at the last point seen.
+    controller.playerDetected = false;
+    if (LookDecision* look = controller.mLookDeci.TryGet()) look->seeFoot = look->seeHead = false;
+    GestorIA& director = *GestorIA::Instance;
+    director.mePuedoEsconde = !director.AnyEnemyDetects();
+    if (SoundManager::Instance) SoundManager::Instance->CambioSeguro(false);
 }
 
 }  // namespace umbravox

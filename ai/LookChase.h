@@ -5,6 +5,9 @@
 // - In view means within 90 degrees of the eyes' forward direction; a ray from the eyes to the player's feet
 //   (ignoring `myLayerMask`) must meet a collider tagged "Player", and then steers the agent to the feet.
 // - `isInFov`, `playerSee`, `canSee` and `namehit` are the asset's memory, shared by its enemies.
+// - Losing him there ends the enemy's detection too (its sight asset's memory cleared, the "may hide" flag
+//   and the music as when a chase gives up), so the state the chase falls back to does not see him again
+//   from memory alone.
 
 #include <string>
 
@@ -24,6 +27,9 @@ class LookChase : public Decision {
     std::string namehit;     // = none // shared: the last object the ray met (informational)
 
     [[nodiscard]] bool Decide(StateController& controller) override;
+
+  private:
+    static void LosePlayer(StateController& controller);
 };
 
 }  // namespace umbravox

@@ -70,7 +70,8 @@ bool LookDecision::Decide(StateController& controller) {
     }
     if (seeFoot) return true;
     controller.playerDetected = false;
-    director.mePuedoEsconde = true;
+    // The flag is shared: one enemy losing sight must not clear another's sighting.
+    director.mePuedoEsconde = !director.AnyEnemyDetects();
     return false;
 }
 

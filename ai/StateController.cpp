@@ -317,6 +317,8 @@ void StateController::DaleKill() {
     GestorIA& director = *GestorIA::Instance;
     if (golpeando || director.playerCaught) return;
     director.playerCaught = true;
+    // A player who slipped into a hiding place since the range was reached is pulled out all the same.
+    director.CheckPlayerDock();
     OrvPlayer::instance->HidePlayer(true);
     golpeando = true;
     if (AgentEnabled()) agent->isStopped = true;

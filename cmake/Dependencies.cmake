@@ -36,3 +36,24 @@ endif()
 if(UVX_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# The window front end (`umbravox play`): SDL2, OpenGL and Dear ImGui with its SDL2 and OpenGL 3 back ends,
+# as Debian ships them. Without them the program is headless only and everything else still builds.
+option(UVX_WINDOW "Build the windowed front end when SDL2, OpenGL and Dear ImGui are installed" ON)
+if(UVX_WINDOW)
+  find_package(SDL2 QUIET)
+  set(OpenGL_GL_PREFERENCE GLVND)
+  find_package(OpenGL QUIET)
+  pkg_check_modules(UVX_IMGUI QUIET IMPORTED_TARGET imgui)
+  pkg_check_modules(UVX_STB_LIB QUIET IMPORTED_TARGET stb)
+  if(TARGET SDL2::SDL2 AND TARGET OpenGL::GL AND UVX_IMGUI_FOUND AND UVX_STB_LIB_FOUND)
+    add_library(uvx_imgui INTERFACE)
+    target_link_libraries(uvx_imgui INTERFACE PkgConfig::UVX_IMGUI PkgConfig::UVX_STB_LIB SDL2::SDL2 OpenGL::GL
+                          ${CMAKE_DL_LIBS})
+    # The library's headers are not ours to keep warning-free.
+    target_include_directories(uvx_imgui SYSTEM INTERFACE ${UVX_IMGUI_INCLUDE_DIRS})
+  else()
+    message(STATUS "umbravox: SDL2, OpenGL or Dear ImGui missing: building without the window front end")
+    set(UVX_WINDOW OFF)
+  endif()
+endif()

@@ -309,6 +309,7 @@ void DeclareBootstrap() {
         .Field("Eyes", &OrvPlayer::Eyes)
         .Field("Pies", &OrvPlayer::Pies)
         .Field("nacObs", &OrvPlayer::nacObs)
+        .Field("enCocina", &OrvPlayer::enCocina)
         .Op("HidePlayer", &OrvPlayer::HidePlayer)
         .Op("SetObs", &OrvPlayer::SetObs)
         .Op("StartPlacement", &OrvPlayer::StartPlacement);

@@ -31,6 +31,7 @@ class OrvPlayer : public engine::Component {
     engine::Ref<engine::Object> Eyes;  // head point: enemies aim their sight here, the camera follows it
     engine::Ref<engine::Object> Pies;  // feet point: enemies aim here
     engine::Ref<engine::NavMeshObstacle> nacObs;  // keeps enemies' paths off the player (enabled by SetObs)
+    bool enCocina = false;                        // = false // in the kitchen; the camera jumps set it
 
     // Layer 12 (hide) or 10 (show) on the player object, `Eyes` and `Pies`.
     void HidePlayer(bool hide);

@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/OcclusionPortal.h"
 #include "settings/PrefKeys.h"
 
 namespace umbravox {
@@ -22,10 +23,16 @@ constexpr const char* kSwing = "Swing";
 }
 
 void AbreDoor::OnStart() {
+    if (havePortal) {
+        portal = GetComponent<engine::OcclusionPortal>();
+        if (!portal)
+            engine::Log::Warning("AbreDoor: '" + object().name() + "' has no occlusion portal to open");
+    }
     miBox = GetComponent<engine::BoxCollider>();
     miString = GetComponent<BaseInteraccion>();
     backPosition = object().localRotation();
     capitulo = pref::Get(world(), pref::chapterGame);
+    UpdatePortal();  // a door that starts shut hides what lies behind it
 }
 
 void AbreDoor::OpenDoor(bool autoClose) {
@@ -39,6 +46,7 @@ void AbreDoor::OpenDoor(bool autoClose) {
     if (ocupado) return;
     if (object().activeInHierarchy()) StartSequence(abierto ? Closing() : Opening(), kSwing);
     UpdateCarving();
+    UpdatePortal();
 }
 
 float AbreDoor::OpeningYaw() const {
@@ -80,6 +88,7 @@ engine::Sequence AbreDoor::Opening() {
     ocupado = false;
     SetLabel(abierto ? cerrar : abrir);
     UpdateCarving();
+    UpdatePortal();
 }
 
 engine::Sequence AbreDoor::Closing() {
@@ -99,6 +108,7 @@ engine::Sequence AbreDoor::Closing() {
     abierto = false;
     SetLabel(abrir);
     UpdateCarving();
+    UpdatePortal();
 }
 
 void AbreDoor::SoloCierra() {
@@ -121,6 +131,11 @@ void AbreDoor::UpdateCarving() {
     if (engine::NavMeshObstacle* obstacle = obs.TryGet()) {
         obstacle->carving = abierto;
     }
+}
+
+void AbreDoor::UpdatePortal() {
+    if (!havePortal) return;
+    if (engine::OcclusionPortal* p = portal.TryGet()) p->open = abierto;
 }
 
 void AbreDoor::SetColliderEnabled(bool on) {

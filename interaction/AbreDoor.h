@@ -6,7 +6,8 @@
 //   never queued. A door marked `esDoor` false (a later chapter's) only shows "misionFuture".
 // - Opening swings 90 degrees (180 with `lateral`) over 0.6 s toward the side away from the main enemy,
 //   holds 2.2 s, and closes again by itself when `closeAgain`. The collider is off during a swing.
-// - While open the door carves the navigation mesh (when `canCarve`), so enemies walk round it.
+// - While open the door carves the navigation mesh (when `canCarve`), so enemies walk round it, and with
+//   `havePortal` opens its occlusion portal (on the same object), which is closed again when the door is.
 // - With no main enemy in the level the door opens as if the enemy stood in front, and says so in the log.
 
 #include <string>
@@ -19,6 +20,7 @@
 namespace engine {
 class BoxCollider;
 class NavMeshObstacle;
+class OcclusionPortal;
 }  // namespace engine
 
 namespace umbravox {
@@ -37,9 +39,11 @@ class AbreDoor : public engine::Component {
     bool ocupado = false;                           // = false // a swing runs
     bool canCarve = true;                           // = true // update the navigation obstacle
     engine::Ref<engine::NavMeshObstacle> obs;       // scene // carves the mesh while open
+    engine::Ref<engine::OcclusionPortal> portal;    // own, at start when `havePortal`
     engine::Ref<BaseInteraccion> miString;          // own, at start // its label follows the door
     std::string abrir = "open";                     // label keys
     std::string cerrar = "close";
+    bool havePortal = false;                 // scene // the door has an occlusion portal
     engine::Ref<engine::BoxCollider> miBox;  // own, at start // off during a swing
     int capitulo = 0;                        // the stored "chapterGame" at start; only logged
     bool esDoor = true;                      // = true // false: a later chapter's door that never opens
@@ -60,6 +64,7 @@ class AbreDoor : public engine::Component {
     engine::Sequence Closing();
     void SetLabel(const std::string& key);
     void UpdateCarving();
+    void UpdatePortal();
     void SetColliderEnabled(bool on);
     void SetYaw(float degrees);  // from the closed pose, about the door's up axis
 

@@ -12,6 +12,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/OcclusionPortal.h"
 #include "platform/render/Renderer.h"
 
 namespace umbravox {
@@ -46,6 +47,8 @@ void DeclareSwingingDoors() {
         .Field("ocupado", &A::ocupado)
         .Field("canCarve", &A::canCarve)
         .Field("obs", &A::obs)
+        .Field("portal", &A::portal)
+        .Field("havePortal", &A::havePortal)
         .Field("abrir", &A::abrir)
         .Field("cerrar", &A::cerrar)
         .Field("capitulo", &A::capitulo)

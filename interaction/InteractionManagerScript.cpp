@@ -405,6 +405,14 @@ void InteractionManagerScript::ChangeState(eInteractionState state) {
 
 void InteractionManagerScript::BeginCutscene(bool /*showCursor*/) {
     ChangeState(eInteractionState::SUSPENDED);
+    // A frozen player cannot finish the glide out (an enemy pulling him out captures him at once): he is
+    // out now, where he went in, or he would stay in the dock through the capture.
+    if (ControlPlayer* ctrl = mCtrlPlayer.TryGet(); ctrl != nullptr && currentDock &&
+                                                    currentDockActionType == DockState::UNDOCKING &&
+                                                    dockingInProgress) {
+        ctrl->object().SetPosition(ctrl->previousWorldPosition);
+        LeaveDockAtOnce();
+    }
     if (ControlPlayer* ctrl = mCtrlPlayer.TryGet()) {
         ctrl->movementEnabled = false;
         ctrl->playerFrozen = true;

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "ai/GestorIA.h"
-#include "core/OrvPlayer.h"
 #include "interaction/InteractionHelpers.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Object.h"
@@ -35,8 +34,6 @@ void Puerta::OnStart() {
     doorPivot = &pivot;
     pivotPosition = pivot.Position();
     defaultAngles = pivot.EulerAngles();
-    if (!playerTransform)
-        if (OrvPlayer* player = OrvPlayer::instance.TryGet()) playerTransform = &player->object();
 }
 
 bool Puerta::Behind(const engine::Object& subject) const {

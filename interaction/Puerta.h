@@ -41,7 +41,7 @@ class Puerta : public engine::Component {
     bool isActive = false;                        // = false // a swing or an open period runs
     engine::Ref<engine::BoxCollider> MiBox;       // own // off during a swing
     engine::Ref<engine::Object> doorPivot;        // made at start
-    engine::Ref<engine::Object> playerTransform;  // the player, taken at start when not set
+    engine::Ref<engine::Object> playerTransform;  // scene ("ASalaLoader:Player") // the player
     engine::Ref<engine::Object> lordTransform;    // scene // the main enemy
     engine::Ref<engine::NavMeshObstacle> obs;     // own // carves while open
     engine::Ref<OrvInteraccionActivar> msgDoor;   // own // its label follows the door

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerLinks.h"
+#include "services/InstanceADS.h"
 #include "settings/MenuHUD.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
@@ -82,6 +83,12 @@ class GameLinks final : public PlayerLinks {
 
     void PierdePlayer() override { GestorIA::Instance->PierdePlayer(); }
     void ReanudaPlayer() override { GestorIA::Instance->ReanudaPlayer(); }
+    void CyborgCiego(bool ciego) override {
+        // The director comes with the level content; before it has loaded there is no robot to blind.
+        if (GestorIA* director = GestorIA::Instance.TryGet()) director->CyborgCiego(ciego);
+    }
+
+    void PideVideoRew(int modoReward) override { InstanceADS::Instance->PideVideoRew(modoReward); }
 
     void SoundSonido(const std::string& name) override { SoundManager::Instance->SoundSonido(name); }
     void StopSound(const std::string& name) override { SoundManager::Instance->StopSound(name); }

@@ -1,6 +1,7 @@
 #pragma once
 // What the player subsystem asks of the rest of the game: the game manager, the player singleton and the
-// core, the HUD, the interaction manager, the AI director, the sound manager and the black screen cover.
+// core, the HUD, the interaction manager, the AI director, the sound manager, the advertising service and the
+// black screen cover.
 // Player code includes no header of those subsystems; it asks here.
 //
 // - One set of links per World, reached with Links(world). The game's own links (GameLinks.cpp) call the
@@ -61,8 +62,12 @@ class PlayerLinks {
     virtual void openMenu() = 0;
 
     // --- AI director ---
-    virtual void PierdePlayer() = 0;   // enemies lose the player
-    virtual void ReanudaPlayer() = 0;  // and find him again
+    virtual void PierdePlayer() = 0;           // enemies lose the player
+    virtual void ReanudaPlayer() = 0;          // and find him again
+    virtual void CyborgCiego(bool ciego) = 0;  // the robot stops (true) or resumes looking; none: nothing
+
+    // --- Advertising service ---
+    virtual void PideVideoRew(int modoReward) = 0;  // a rewarded video of that reward kind
 
     // --- Sound manager ---
     virtual void SoundSonido(const std::string& name) = 0;  // flat

@@ -9,14 +9,19 @@
 #include "platform/render/Camera.h"
 #include "platform/timeline/CameraBlend.h"
 #include "platform/timeline/Director.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "player/AssignCam.h"
 #include "player/CamControlFactory.h"
 #include "player/CamController.h"
 #include "player/CameraMotor.h"
 #include "player/CameraShake.h"
 #include "player/ControlPlayer.h"
+#include "player/DragRotate.h"
 #include "player/DraggingZone.h"
+#include "player/FlashLight.h"
 #include "player/InputManager.h"
 #include "player/LerpCamera.h"
 #include "player/MyVirtualButton.h"
@@ -293,6 +298,37 @@ void DeclareCameraMotor() {
     DeclareComponent<CameraMotor>("CameraMotor").Field("anim", &CameraMotor::anim);
 }
 
+void DeclareFlashLight() {
+    using F = FlashLight;
+    DeclareComponent<F>("FlashLight")
+        .Field("puedeUsarla", &F::puedeUsarla)
+        .Field("flashLightBtn", &F::flashLightBtn)
+        .Field("imgFlash", &F::imgFlash)
+        .Field("obFlash", &F::obFlash)
+        .Field("linterOn", &F::linterOn)
+        .Field("videoLanter", &F::videoLanter)
+        .Field("lanterBatery", &F::lanterBatery)
+        .Field("tengoFlashLight", &F::tengoFlashLight)
+        .Field("qtBatery", &F::qtBatery)
+        .Field("txtBatery", &F::txtBatery)
+        .Field("canPlay", &F::canPlay)
+        .Op("SetUp", &F::SetUp)
+        .Op("SwitchFlash", &F::SwitchFlash)
+        .Op("ApagaFlash", &F::ApagaFlash)
+        .Op("CogeFlashLight", &F::CogeFlashLight)
+        .Op("PickBatery", &F::PickBatery)
+        .Op("TengoBateria", &F::TengoBateria)
+        .Op("OnlyIncreaseBatery", &F::OnlyIncreaseBatery)
+        .Op("NoBateria", &F::NoBateria);
+}
+
+void DeclareDragRotate() {
+    DeclareComponent<DragRotate>("DragRotate")
+        .Field("dragStartRotation", &DragRotate::dragStartRotation)
+        .Field("dragStartInverseRotation", &DragRotate::dragStartInverseRotation)
+        .Field("mPuzzVg6", &DragRotate::mPuzzVg6);
+}
+
 }  // namespace
 
 void RegisterPlayerTypes() {
@@ -308,6 +344,8 @@ void RegisterPlayerTypes() {
     DeclareAssignCam();
     DeclareLerpCamera();
     DeclareCameraMotor();
+    DeclareFlashLight();
+    DeclareDragRotate();
 }
 
 }  // namespace umbravox

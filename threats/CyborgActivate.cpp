@@ -10,9 +10,9 @@
 #include "core/OrvPlayer.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "player/CamController.h"
+#include "player/FlashLight.h"
 
 namespace umbravox {
 
@@ -22,10 +22,8 @@ void CyborgActivate::OnEnable() {
 
 void CyborgActivate::EnableScan() {
     canScan = true;
-    if (CamController* rig = CamController::instance.TryGet()) {
-        if (auto* light = rig->object().GetComponentInChildren<engine::Light>(true))
-            playerFlash = &light->object();
-    }
+    if (playerFlash) return;
+    if (CamController* rig = CamController::instance.TryGet()) playerFlash = rig->GetComponent<FlashLight>();
 }
 
 void CyborgActivate::OnBecameVisible() {
@@ -41,10 +39,8 @@ void CyborgActivate::OnBecameInvisible() {
 }
 
 bool CyborgActivate::LanternOn() const {
-    const engine::Object* flash = playerFlash.TryGet();
-    if (flash == nullptr || !flash->activeInHierarchy()) return false;
-    const auto* light = flash->GetComponent<engine::Light>();
-    return light != nullptr && light->enabled() && light->intensity > 0.f;
+    const FlashLight* flash = playerFlash.TryGet();
+    return flash != nullptr && flash->linterOn;
 }
 
 void CyborgActivate::CheckLight() {

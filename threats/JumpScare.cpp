@@ -22,8 +22,6 @@ constexpr const char* kClosing = "SecuenciaAtaque";
 void JumpScare::OnEnable() {
     SetKinematic(true);
     gameCamera = CamController::instance;
-    // The rig lives in the session's scene, which an enemy's level scene cannot name: take its shake.
-    if (!camShake && gameCamera) camShake = gameCamera->GetComponent<CameraShake>();
 }
 
 void JumpScare::SetKinematic(bool newValue) {
@@ -35,7 +33,6 @@ void JumpScare::SetKinematic(bool newValue) {
 
 void JumpScare::PreJump() {
     gameCamera = CamController::instance;
-    if (!camShake) camShake = gameCamera->GetComponent<CameraShake>();
     Links(world()).MuertoQuitaControl();
     gameCamera->PrePreJump();
 }

@@ -53,7 +53,7 @@ class JumpScare : public engine::Component {
     std::vector<RagDollElement> ragdollJoints;      // = empty // the ragdoll bodies
     float elapsedTime = 0.f;                        // = 0 s // progress of the camera pull
     float waitTime = 0.35f;                         // = 0.35 s // length of the camera pull
-    engine::Ref<CameraShake> camShake;              // scene, else the rig's // the rig's shake
+    engine::Ref<CameraShake> camShake;              // scene ("ASalaLoader:CameraRig") // the rig's shake
     bool worker = false;                            // scene // a guard's baton capture
     std::string QuitRigidSound = "[None]";          // = "[None]" // played by HitSound (cyborg)
     std::string initJumpScare = "attack";           // = "attack" // played as the capture starts

@@ -1,6 +1,5 @@
 #include "threats/SustoEsquina.h"
 
-#include "core/OrvPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -15,8 +14,9 @@ void SustoEsquina::OnStart() {
 
 void SustoEsquina::OnUpdate() {
     if (done || !anim_) return;
+    // Level content names the session's player ("ASalaLoader:Player"); until that is bound, nobody comes
+    // near.
     const engine::Object* player = _player.TryGet();
-    if (player == nullptr && OrvPlayer::instance) player = &OrvPlayer::instance->object();
     if (player == nullptr || glm::distance(player->Position(), object().Position()) >= _desiredDis) return;
     done = true;
     anim_->SetTrigger("Hide");

@@ -1,5 +1,5 @@
 #pragma once
-// What `umbravox run` was asked to do.
+// What `umbravox run` and `umbravox play` were asked to do.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +22,16 @@ struct RunOptions {
     std::string language;               // name or code; empty: the stored or project default
     std::filesystem::path transcript;   // also write the transcript here
     bool quiet = false;                 // no transcript on standard output
+};
+
+inline constexpr int kMaxWindowSide = 16384;  // px
+
+// What `umbravox play` adds: the window.
+struct WindowedOptions {
+    int width = 1280;                     // = 1280 px
+    int height = 720;                     // = 720 px
+    bool fullScreen = false;              // = false
+    std::filesystem::path screenshotDir;  // where `screenshot NAME` writes NAME.png; empty: none written
 };
 
 }  // namespace umbravox::app

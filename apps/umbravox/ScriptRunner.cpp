@@ -54,6 +54,10 @@ const R::Verb R::kVerbs[] = {
      "keyboard TEXT [HOW]           type into the open on-screen keyboard, close it: done, cancel, "
      "lose-focus",
      &R::Keyboard},
+    {"screenshot", "w", 0,
+     "screenshot NAME              save the window's picture as NAME.png (play --screenshot DIR; headless: "
+     "noted)",
+     &R::Screenshot},
 };
 
 namespace {
@@ -242,6 +246,26 @@ void ScriptRunner::Keyboard(const ScriptCommand& cmd) {
         keyboard->Cancel();
     else
         keyboard->LoseFocus();
+}
+
+void ScriptRunner::Screenshot(const ScriptCommand& cmd) {
+    const std::string& name = cmd.args[0];
+    // The name becomes a file name in the screenshot folder: nothing that could climb out of it.
+    const bool plain =
+        !name.empty() && name.front() != '.' &&
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") ==
+            std::string::npos;
+    if (!plain)
+        throw FieldError("a screenshot name is letters, digits, '_', '-' and '.', found '" + name + "'");
+    const auto& take = session_.screenshotTaker();
+    if (!take)
+        return session_.transcript().Emit("screenshot",
+                                          name + " not taken: no window with a --screenshot folder");
+    try {
+        session_.transcript().Emit("screenshot", name + " " + take(name).string());
+    } catch (const std::runtime_error& e) {
+        Fail(cmd, std::string("screenshot ") + name + " failed: " + e.what());
+    }
 }
 
 void ScriptRunner::Call(const ScriptCommand& cmd) {

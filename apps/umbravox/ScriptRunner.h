@@ -63,6 +63,7 @@ class ScriptRunner {
     void TimeScale(const ScriptCommand& cmd);
     void Service(const ScriptCommand& cmd);
     void Keyboard(const ScriptCommand& cmd);
+    void Screenshot(const ScriptCommand& cmd);
 
     Session& session_;
     const Script& script_;

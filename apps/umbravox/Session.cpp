@@ -96,7 +96,12 @@ void Session::Start() {
 }
 
 void Session::Step() {
-    world_->Step(frameTime_);
+    StepBy(frameTime_);
+}
+
+void Session::StepBy(float seconds) {
+    world_->Step(seconds);
+    if (frameObserver_) frameObserver_();
 }
 
 void Session::StepFrames(long long frames) {

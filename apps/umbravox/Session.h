@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,15 @@ class Session {
     void Start();
     void Step();
     void StepFrames(long long frames);
+    // One frame of `seconds` of real time: a window steps on its own clock.
+    void StepBy(float seconds);
+    // Called after every frame the session steps, so a window can draw it.
+    void SetFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
+    // What `screenshot NAME` does: a window saves its picture and answers the file written (throwing
+    // std::runtime_error when it cannot); headless there is no taker.
+    using ScreenshotTaker = std::function<std::filesystem::path(const std::string& name)>;
+    void SetScreenshotTaker(ScreenshotTaker taker) { screenshotTaker_ = std::move(taker); }
+    [[nodiscard]] const ScreenshotTaker& screenshotTaker() const { return screenshotTaker_; }
     // Whole frames covering `seconds` of game time at the session's frame rate.
     [[nodiscard]] long long FramesFor(double seconds) const;
 
@@ -65,6 +75,8 @@ class Session {
     std::unique_ptr<SessionWatchers> watchers_;
     std::unique_ptr<InputDriver> input_;
     int logSink_ = 0;
+    std::function<void()> frameObserver_;
+    ScreenshotTaker screenshotTaker_;
 };
 
 }  // namespace umbravox::app

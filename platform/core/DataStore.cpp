@@ -37,7 +37,8 @@ std::string DataStore::TemplateName(std::string_view key) {
     return std::string(key.substr(0, key.size() - 5));
 }
 
-DataStore::DataStore(World& world, std::filesystem::path root) : world_(world), root_(std::move(root)) {
+DataStore::DataStore(World& world, std::filesystem::path root)
+    : world_(world), root_(std::move(root)), sceneLinks_(world) {
     auto projectFile = root_ / "project.json";
     if (std::filesystem::exists(projectFile)) project_ = ProjectSettings::Load(projectFile.string());
     prototypes_ = &world_.CreateDetachedScene("Templates");
@@ -73,6 +74,7 @@ std::unique_ptr<Scene> DataStore::BuildScene(const internal::JsonView& json, con
     const Json& j = json.get();
     auto scene = world_.NewScene(std::move(name));
     LoadContext ctx(world_, *this, file);
+    ctx.AcceptSceneLinks();
     try {
         if (!j.is_object()) ctx.Fail("expected a scene object with \"objects\"");
         CheckKeys(j, ctx, {"objects", "name"});
@@ -89,6 +91,7 @@ std::unique_ptr<Scene> DataStore::BuildScene(const internal::JsonView& json, con
     } catch (const Json::exception& e) {
         throw DataError(file, ctx.Pointer(), e.what());
     }
+    sceneLinks_.Declared(scene->handle(), ctx.TakeSceneLinks());
     return scene;
 }
 

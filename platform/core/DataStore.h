@@ -14,7 +14,8 @@
 //             {...}}}
 //   component: {"type": "Name", "id"?, "enabled"?, "fields"?: {...}}
 //   asset:    {"type": "Name", "fields": {...}}
-// References in fields: an id declared in the same file, a path from a root ("/Player/Eyes"), or null.
+// References in fields: an id declared in the same file, a path from a root ("/Player/Eyes"), null, or in a
+// scene file an object of another scene ("Session:Player/Eyes", SceneLinks.h).
 
 #include <cstddef>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "platform/core/DataError.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/core/SceneLinks.h"
 #include "platform/core/SceneReader.h"
 
 namespace engine {
@@ -68,6 +70,8 @@ class DataStore {
     const Object* LoadTemplate(std::string_view path);
     // For data made in code (tests): registers an asset or template under a path.
     void AddTemplateText(std::string path, std::string_view jsonText);
+    // Scene files' references into other scenes; the World tells it when a scene goes live.
+    [[nodiscard]] SceneLinks& sceneLinks() { return sceneLinks_; }
 
   private:
     friend class LoadContext;
@@ -88,6 +92,7 @@ class DataStore {
     std::vector<std::string> templatesBeingRead_;  // keys, outermost first
     std::size_t assetsBeingRead_ = 0;
     Scene* prototypes_ = nullptr;  // detached scene holding template prototypes
+    SceneLinks sceneLinks_;
 };
 
 }  // namespace engine

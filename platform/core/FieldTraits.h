@@ -4,8 +4,9 @@
 //
 // Field types: bool, int, float, double, std::string, Vec2, Vec3, Vec4/Color, Quat (Euler degrees in data),
 // enums (by the names of EnumNames, or plain numbers where EnumAsNumbers opts in), Ref<Object>,
-// Ref<SomeComponent>, AssetRef<SomeAsset>, TemplateRef, event lists (EventList and classes derived from it),
-// std::vector of any of these, and records (structs declared with DeclareRecord).
+// Ref<SomeComponent> (an id, a "/path" of the file, or "Scene:Path" of another scene: SceneLinks.h),
+// AssetRef<SomeAsset>, TemplateRef, event lists (EventList and classes derived from it), std::vector of any
+// of these, and records (structs declared with DeclareRecord).
 //
 // - Load reads one JSON value; a misfit is ctx.Fail at the current place. Numbers are range-checked
 //   (JsonRead.h): no float becomes infinity, no whole number is truncated.
@@ -311,8 +312,25 @@ struct FieldTraits<Ref<U>> {
             return;
         }
         if (!j.is_string())
-            ctx.Fail("expected a reference (an id or a /path), found " + internal::JsonKind(j));
+            ctx.Fail("expected a reference (an id, a /path or Scene:Path), found " + internal::JsonKind(j));
         T* slot = &out;
+        std::string scene, path;
+        if (EventCall::SplitSceneTarget(j.get<std::string>(), scene, path)) {
+            const TypeInfo* wanted = nullptr;
+            if constexpr (!kObject) wanted = &TypeOf<U>();
+            ctx.LinkToScene(
+                scene, path, wanted, [slot] { return !slot->IsAlive(); },
+                [slot](Object* o, Component* c) {
+                    if constexpr (kObject) {
+                        (void)c;
+                        *slot = o;
+                    } else {
+                        (void)o;
+                        *slot = dynamic_cast<U*>(c);
+                    }
+                });
+            return;
+        }
         if constexpr (kObject) {
             ctx.DeferObject(j.get<std::string>(), [slot](Object* o) { *slot = o; });
         } else {
@@ -456,6 +474,7 @@ struct FieldTraits<std::vector<E>> {
         if (!j.is_array()) ctx.Fail("expected a list, found " + internal::JsonKind(j));
         out.clear();
         out.resize(j.size());  // sized first: deferred references point into the elements
+        LoadContext::InList inList(ctx);
         for (std::size_t i = 0; i < j.size(); ++i) {
             LoadContext::Scope s(ctx, i);
             Inner::Load(out[i], j[i], ctx);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/DataError.h"
 #include "platform/core/DataStore.h"
 #include "platform/core/JsonRead.h"
@@ -87,6 +88,26 @@ void LoadContext::ResolveDeferred() {
     };
     run(deferred_);
     run(checks_);
+}
+
+void LoadContext::LinkToScene(const std::string& scene, const std::string& path, const TypeInfo* component,
+                              std::function<bool()> fieldEmpty,
+                              std::function<void(Object*, Component*)> assign) {
+    if (scene.empty() || path.empty())
+        Fail("expected \"Scene:Root/Child\", found '" + scene + ":" + path + "'");
+    if (!acceptsSceneLinks_) Fail("only a scene's components may name an object of another scene");
+    if (holder_ == nullptr) Fail("only a component's field may name an object of another scene");
+    if (listDepth_ > 0) Fail("a list may not name an object of another scene");
+    if (store_.Project().BuildIndex(scene) < 0) Fail("unknown scene '" + scene + "' (not in the build list)");
+    SceneLink link;
+    link.holder = holder_;
+    link.where = file_ + " at " + Pointer();
+    link.scene = scene;
+    link.path = path;
+    link.component = component;
+    link.fieldEmpty = std::move(fieldEmpty);
+    link.assign = std::move(assign);
+    sceneLinks_.push_back(std::move(link));
 }
 
 Asset* LoadContext::LoadAsset(std::string_view path, const TypeInfo& expected) {

@@ -63,6 +63,7 @@ void ReadComponent(const Json& cj, LoadContext& ctx, Object& object) {
     c->SetEnabled(ReadBool(cj, ctx, "enabled", true));
     if (cj.contains("fields")) {
         LoadContext::Scope s(ctx, "fields");
+        LoadContext::Holder holder(ctx, c);
         ReadFields(internal::JsonView(cj["fields"]), ctx, *type, static_cast<void*>(c));
     }
 }
@@ -154,6 +155,7 @@ Object& ReadObject(const internal::JsonView& json, LoadContext& ctx, Scene& scen
                 LoadContext::Scope s2(ctx, it.key());
                 Component* c = made->GetComponent(it.key());
                 if (c == nullptr) ctx.Fail("the template has no component '" + it.key() + "'");
+                LoadContext::Holder holder(ctx, c);
                 ReadFields(internal::JsonView(*it), ctx, c->type(), static_cast<void*>(c));
             }
         }

@@ -404,6 +404,8 @@ void World::AddLoadedScene(std::unique_ptr<Scene> scene) {
         for (Object* o : persistent)
             o->MoveRootTo(keep);
     }
+    // References between scenes are bound before anything of this one wakes.
+    if (data_) data_->sceneLinks().SceneLive(ref);
     WakeScene(ref);
     for (Object* o : persistent)
         ActivationChanged(*o, false);

@@ -3,7 +3,7 @@
 // and axes ("Interact", "Horizontal", ...).
 //
 // - Who reads it: the InputSystem, when a windowed front end (or a script) reports keys and gamepad
-//   controls. InstallInput loads data/input.json when it exists, else DefaultInputMap().
+//   controls. InstallInput loads data/input/bindings.json when it exists, else DefaultInputMap().
 // - Key and control names are free strings compared without regard to case ("e" and "E" are one key).
 //   The front end translates its own key codes to these names: letters "A".."Z", digits "0".."9", "Space",
 //   "Return", "Escape", "Tab", "Backspace", "LeftShift", "LeftControl", "UpArrow", "DownArrow",
@@ -13,7 +13,7 @@
 //   axis is beyond its dead zone (keyboard arrows press "Horizontal" as well as move it).
 // - The map declares the names: the input system warns once about any other name it is asked for.
 //
-// File shape (input.json):
+// File shape (bindings.json):
 //   {"buttons": {"Interact": {"keys": ["E"], "gamepad": ["West"]}, ...},
 //    "axes": {"Horizontal": {"positive": ["D"], "negative": ["A"], "gamepadAxis": "LeftX",
 //                            "invert": false, "deadZone": 0.1}, ...}}

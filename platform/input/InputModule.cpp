@@ -14,7 +14,7 @@ void InstallInput(World& world) {
     if (world.GetSystem<InputSystem>() != nullptr) return;
     InputSystem& input = world.AddSystem<InputSystem>(world);
     if (world.HasData()) {
-        const std::filesystem::path file = world.data().Root() / "input.json";
+        const std::filesystem::path file = world.data().Root() / "input" / "bindings.json";
         std::error_code ec;
         if (std::filesystem::exists(file, ec)) {
             try {

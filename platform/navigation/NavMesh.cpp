@@ -231,6 +231,25 @@ NavMesh::Stats NavMesh::GetStats() const {
     return core_->stats;
 }
 
+std::vector<std::pair<Vec3, Vec3>> NavMesh::PolygonEdges() const {
+    std::vector<std::pair<Vec3, Vec3>> edges;
+    const dtNavMesh& mesh = *core_->navMesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (tile == nullptr || tile->header == nullptr) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* a = &tile->verts[poly.verts[v] * 3];
+                const float* b = &tile->verts[poly.verts[(v + 1) % poly.vertCount] * 3];
+                edges.emplace_back(internal::ToVec3(a), internal::ToVec3(b));
+            }
+        }
+    }
+    return edges;
+}
+
 // [SECTION] NavMesh: queries
 
 NavPath NavMesh::CalculatePath(const Vec3& from, const Vec3& to) const {

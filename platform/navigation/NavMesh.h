@@ -191,6 +191,8 @@ class NavMesh {
         int agentReplans = 0;  // paths Update recomputed because the mesh changed under them
     };
     [[nodiscard]] Stats GetStats() const;
+    // Every polygon edge of the walkable surface (off-mesh links left out), for the debug overlay.
+    [[nodiscard]] std::vector<std::pair<Vec3, Vec3>> PolygonEdges() const;
 
   private:
     friend struct internal::NavMeshAccess;  // benchmarks reach the Detour objects through it

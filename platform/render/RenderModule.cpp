@@ -5,6 +5,7 @@
 #include "platform/render/GlitchEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/OcclusionPortal.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostProcessLayer.h"
 #include "platform/render/PostProcessProfile.h"
@@ -26,6 +27,7 @@ void DeclareRenderTypes() {
         LineRenderer::DeclareType();
         ParticleSystem::DeclareType();
         Light::DeclareType();
+        OcclusionPortal::DeclareType();
         SceneRenderSettings::DeclareType();
         PostProcessProfile::DeclareType();
         PostProcessVolume::DeclareType();

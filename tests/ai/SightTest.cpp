@@ -5,6 +5,7 @@
 
 #include "ai/LookChase.h"
 #include "ai/LookDecision.h"
+#include "ai/StateController.h"
 #include "core/OrvPlayer.h"
 #include "platform/core/Object.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -143,6 +144,24 @@ TEST_F(SightMemory, TheBossForgetsItsSightingsOnReset) {
     EXPECT_FALSE(look().Decide(Enemy())) << "the memory is cleared, and behind him he is not seen";
 }
 
+// The "may hide" flag is shared by every enemy: one that loses sight (or never had it) must not clear the
+// sighting another enemy still holds.
+TEST_F(SightMemory, LosingSightSetsTheSharedMayHideFlagOnlyWhenNoOtherEnemyHasThePlayerDetected) {
+    engine::Object& other = tw->CreateObject("OtherGuard");
+    other.SetActive(false);  // a controller that only holds its flags
+    auto& chaser = *other.AddComponent<StateController>();
+    Director().viceController = &chaser;
+    chaser.playerDetected = true;
+    Director().mePuedoEsconde = false;
+    MovePlayer({0.f, 0.f, -20.f});  // nowhere this enemy can see
+
+    EXPECT_FALSE(look().Decide(Enemy()));
+    EXPECT_FALSE(Director().mePuedoEsconde) << "the other guard still chases him";
+    chaser.playerDetected = false;
+    EXPECT_FALSE(look().Decide(Enemy()));
+    EXPECT_TRUE(Director().mePuedoEsconde);
+}
+
 TEST_F(SightMemory, TheCloseLookIsSkippedWhileDetectedOrGivingUp) {
     MovePlayer({0.f, 0.f, -0.8f});
     Enemy().havePath = true;
@@ -164,9 +183,15 @@ TEST_F(SightMemory, TheChaseSightHoldsUntilTheEnemyReachesItsLastAimUnseen) {
 
     MovePlayer({0.f, 0.f, -6.f});  // behind: out of view, the ray is not cast
     EXPECT_TRUE(chase.Decide(Enemy())) << "still heading for where he was";
+    Enemy().playerDetected = true;
+    look().seeHead = true;                 // the patrol's sight remembers him behind the enemy
     Enemy().PlaceAgent({0.f, 0.f, 5.5f});  // arrived within 0.8 of that point, facing on
     EXPECT_FALSE(chase.Decide(Enemy()));
     EXPECT_FALSE(chase.playerSee);
+    // Lost: the detection ends with it, so the patrol it falls back to does not see him again from memory.
+    EXPECT_FALSE(Enemy().playerDetected);
+    EXPECT_TRUE(Director().mePuedoEsconde);
+    EXPECT_FALSE(look().Decide(Enemy()));
 }
 
 }  // namespace

@@ -189,6 +189,10 @@ TEST_F(RunTest, LinesThatCannotRunGiveTwoAndNameTheLine) {
         {"wait x\n", "script.txt:1: expected a number"},
         {"wait 0.1\nkeyboard velda\n", "script.txt:2: the on-screen keyboard is not open"},
         {"keyboard velda sideways\n", "closes with done, cancel or lose-focus, not 'sideways'"},
+        // a screenshot's name becomes a file in its folder and may not climb out of it
+        {"screenshot ../outside\n", "a screenshot name is letters"},
+        {"screenshot shots/day\n", "a screenshot name is letters"},
+        {"screenshot .hidden\n", "a screenshot name is letters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -235,6 +239,14 @@ TEST_F(RunTest, BadCommandLinesAndDataGiveTwo) {
 
     EXPECT_EQ(Run("wait 0.1\n", {"--scene", "Nowhere"}), 2);
     EXPECT_NE(errors.find("Nowhere"), std::string::npos) << errors;
+}
+
+// `play` takes the options of `run`; a program built without the window says so instead of playing.
+TEST_F(RunTest, PlayWithoutTheWindowLayerSaysSoWithThree) {
+    testing::ProgramRun run = testing::RunProgram({"play", "--data", UVX_TEST_FIXTURES_DIR "/apps", "--seed",
+                                                   "7", "--width", "640", "--height", "360", "--quiet"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.errors.find("this build has no window"), std::string::npos) << run.errors;
 }
 
 TEST_F(RunTest, SecondsThatAreNotAFiniteLengthOfRunAreACommandLineError) {

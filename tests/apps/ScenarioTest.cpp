@@ -1,11 +1,12 @@
 // The scripts of the real game data played start to finish by the program: the demo walk and the scenes of
 // putting back, the wall check, stacking, a death, a seat, the fuse box, the guards' patrol, a noise that
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
-// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room; the
-// advertisements: four deaths and a paid continue, a continue without fill or reward, a hint paid by an
-// advertisement, the periodic interstitial, and the rating prompt with the chapter analytics. Each must end
-// with every expectation held, tell its story in the transcript and log no error, under several seeds: the
-// enemies draw their waypoints at random, and a player meets every draw.
+// gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, the flashlight
+// and the robot that wakes under it, the crew compartment behind its door, its hatch and its closing
+// dialogue; the advertisements: four deaths and a paid continue, a continue without fill or reward, a hint
+// paid by an advertisement, the periodic interstitial, and the rating prompt with the chapter analytics.
+// Each must end with every expectation held, tell its story in the transcript and log no error, under
+// several seeds: the enemies draw their waypoints at random, and a player meets every draw.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,11 @@ const Scenario kScenarios[] = {
      {"text HUD/InteractionTextLabel \"Open the drawer\"", "sound play Open volume 1",
       "text HUD/InteractionTextLabel \"Close the drawer\"", "text HUD/InteractionTextLabel Battery",
       "run end"}},
+    {"pullout.txt",
+     kGameScene,
+     {"music Chase", "text HUD/Touch/UnDock/HintText \"Come out\"", "ai/GuardChaseState -> ai/CinemaState",
+      "sound play attack", "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
+      "run end"}},
     {"wardrobe.txt",
      kGameScene,
      {"text HUD/InteractionTextLabel Hide", "text HUD/Touch/UnDock/HintText \"Come out\"",
@@ -121,6 +127,27 @@ const Scenario kScenarios[] = {
     {"guarddoor.txt",
      kGameScene,
      {"state Captain ai/GuardPoseState -> ai/GuardPatrolState", "sound play Open at GuardDoor", "run end"}},
+    {"flashlight.txt",
+     kGameScene,
+     {"sound play flashlight volume 1", "pref set qtBatery 0", "text HUD/Touch/FlashLight/Battery 0",
+      "pref set qtBatery 1", "text HUD/Touch/FlashLight/Battery 1", "run end"}},
+    {"cyborg.txt",
+     kGameScene,
+     {"sound play flashlight volume 1", "text Panel/pistasFondo/pistas \"Its eyes are lighting up\"",
+      "sound play alertac at Mesh", "state Cyborg ai/CinemaState -> ai/CyborgPatrolState", "run end"}},
+    {"crew.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Open the door\"", "sound play Open at CrewDoor", "sound play soloRisa",
+      "text Panel/pistasFondo/pistas \"It laughed and was gone\"",
+      "text Panel/pistasFondo/pistas \"Nobody walks these wagons at night\"",
+      "text HUD/InteractionTextLabel \"Open the locker\"", "sound play JumpInside", "run end"}},
+    {"galleyhatch.txt", kGameScene, {"text HUD/InteractionTextLabel \"Crawl through the hatch\"", "run end"}},
+    {"closing.txt",
+     kGameScene,
+     {"text CrewCompartment/ClosingScene/Panels/Danee/frase \"Who is there?\"",
+      "text CrewCompartment/ClosingScene/Panels/Hari/fraseHari \"You should not have come this far.\"",
+      "text CrewCompartment/ClosingScene/Panels/Hari/fraseHari \"Tomorrow. If you are still here.\"",
+      "scene loaded MainMenu", "run end"}},
     {"terminal.txt",
      kGameScene,
      {"keyboard open", "keyboard Done VELDA", "sound play error",
@@ -165,6 +192,10 @@ const Scenario kScenarios[] = {
      kGameScene,
      {"music Final", "sound play damage at Lord", "sound play ComeHere at Lord", "sound play Golpe",
       "text Panel/dias \"A new day on the train: 1 km to the end of the line\"", "run end"}},
+    {"window.txt",
+     kGameScene,
+     {"text Panel/dias \"A new day on the train: 100 km to the end of the line\"", "screenshot day not taken",
+      "text HUD/InteractionTextLabel Bottle", "screenshot bottle not taken", "run end"}},
     {"continue.txt",
      kGameScene,
      {"show Ads/CanvasEdad", "pref set Edad 30", "ads request privacy ageRestricted=false",

@@ -3,6 +3,7 @@
 // - every event-list entry names an operation that exists on a component its target has, and the target is
 //   still there once the file has come up (not a duplicate that destroys itself at creation); a target in
 //   another scene is found there when the file comes up;
+// - every field that names an object of another scene ("ASalaLoader:Player") is bound once the game is up;
 // - every button, toggle and slider has a rect under a canvas, and a tap at its centre reaches it when it is
 //   shown;
 // - every window that pauses the game shows a control that closes it;
@@ -282,6 +283,10 @@ TEST(ShippedDataTest, EventListsButtonsWindowsAndTriggersAreWiredSoAPlayerCanUse
     ASSERT_TRUE(GameGestor::Instance) << "the game is up";
     for (engine::Selectable* control : Controls(world))
         CheckControl(world, *control);
+
+    // Fields of the level content that name the session's objects found them.
+    for (const engine::SceneLink& link : world.data().sceneLinks().links())
+        EXPECT_TRUE(link.Bound()) << link.where << ": no object " << link.Key() << " as the game came up";
 
     // Trigger volumes out of the interaction ray's way.
     const InteractionManagerScript& hands = *InteractionManagerScript::Instance;

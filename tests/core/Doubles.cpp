@@ -78,10 +78,6 @@ void RecordingAds::PideVideoRew(int modoReward) {
     Note("ads PideVideoRew " + std::to_string(modoReward));
 }
 
-void FakeLord::UseIdle() {
-    Note("boss UseIdle");
-}
-
 void FakeFlashLight::ApagaFlash() {
     Note("flashlight ApagaFlash");
 }
@@ -93,11 +89,7 @@ void DeclareDoubles() {
         engine::DeclareComponent<RecordingPatrol>("RecordingPatrol").Base<GestorPatrulla>();
         engine::DeclareComponent<RecordingAdsGestion>("RecordingAdsGestion").Base<AdsGestion>();
         engine::DeclareComponent<RecordingAds>("RecordingAds").Base<InstanceADS>();
-        if (engine::Registry::Instance().Find("CustomLord") == nullptr)
-            engine::DeclareComponent<FakeLord>("CustomLord").Op("UseIdle", &FakeLord::UseIdle);
-        if (engine::Registry::Instance().Find("FlashLight") == nullptr)
-            engine::DeclareComponent<FakeFlashLight>("FlashLight")
-                .Op("ApagaFlash", &FakeFlashLight::ApagaFlash);
+        engine::DeclareComponent<FakeFlashLight>("RecordingFlashLight").Base<FlashLight>();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "ai/GestorIA.h"
 #include "ai/GestorPatrulla.h"
 #include "platform/core/Component.h"
+#include "player/FlashLight.h"
 #include "services/AdsGestion.h"
 #include "services/InstanceADS.h"
 
@@ -58,18 +59,12 @@ class RecordingAds : public InstanceADS {
     void PreguntaEdad() override {}
 };
 
-class FakeLord : public engine::Component {
+class FakeFlashLight : public FlashLight {
   public:
-    void UseIdle();
+    void ApagaFlash() override;
 };
 
-class FakeFlashLight : public engine::Component {
-  public:
-    void ApagaFlash();
-};
-
-// Declares the stand-ins (once per process) under their own names, and the boss and flashlight under the
-// names the core calls them by, unless real ones are declared.
+// Declares the stand-ins (once per process) under their own names ("RecordingFlashLight" for the flashlight).
 void DeclareDoubles();
 
 }  // namespace umbravox::testing

@@ -145,6 +145,34 @@ TEST_F(DockTest, LevantateUndocksAndDoesNothingWhenNotDocked) {
     EXPECT_EQ(rig->parent(), nullptr);
 }
 
+// An enemy pulls him out and the capture freezes him at once, in the dock or still gliding into it: he must
+// not stay in the dock through the capture.
+TEST_F(DockTest, APlayerFrozenWhileBeingPulledOutIsOutAtOnceWhereHeWentIn) {
+    for (const bool settled : {true, false}) {
+        SCOPED_TRACE(settled ? "docked" : "still gliding in");
+        auto& locker = MakeDock("Locker", {0.f, 0.8f, 1.3f});
+        Events e = Watch(locker);
+        ControlPlayer& ctrl = *manager->mCtrlPlayer;
+        EnterByInteract(locker);
+        const engine::Vec3 entry = ctrl.previousWorldPosition;  // where he stood when he went in
+        ASSERT_GT(glm::distance(entry, locker.myDockTransform->Position()), 0.5f);
+        if (settled) FinishTransition();
+        manager->Levantate();
+        manager->BeginCutscene(false);
+
+        EXPECT_FALSE(ctrl.playerDocked);
+        EXPECT_EQ(ctrl.currentDockingState, DockState::IDLE);
+        EXPECT_LT(glm::distance(ctrl.object().Position(), entry), 1e-3f);
+        EXPECT_FALSE(locker.isOccupied());
+        EXPECT_EQ(manager->currentDock.TryGet(), nullptr);
+        EXPECT_FALSE(manager->dockingInProgress);
+        EXPECT_EQ(e.left->hits, 1) << "the dock's release lists ran";
+        manager->EndCutscene(false);
+        tw->Destroy(&locker.object());
+        Step();
+    }
+}
+
 TEST_F(DockTest, AnOccupiedDockIsNotHighlighted) {
     auto& bench = MakeDock("Bench", {0.f, 1.5f, 1.2f});
     bench.occupied = true;

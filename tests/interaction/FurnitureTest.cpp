@@ -22,6 +22,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/OcclusionPortal.h"
 #include "platform/render/Renderer.h"
 #include "player/CamController.h"
 #include "tests/interaction/InteractionFixture.h"
@@ -33,12 +34,15 @@ class Furniture : public InteractionFixture {
   protected:
     // A door at `at` facing +Z, with its front-end; a director whose boss stands at `boss` when given.
     Orvdoor& MakeDoor(engine::Vec3 at, bool lateral = false,
-                      GenericEvent::eEventFireType type = GenericEvent::eEventFireType::EVERYTIME) {
+                      GenericEvent::eEventFireType type = GenericEvent::eEventFireType::EVERYTIME,
+                      bool withPortal = false) {
         engine::Object& door = world().CreateObject("Door");
         door.SetActive(false);
         door.SetPosition(at);
         door.AddComponent<engine::BoxCollider>();
+        if (withPortal) door.AddComponent<engine::OcclusionPortal>();
         auto* swing = door.AddComponent<AbreDoor>();
+        swing->havePortal = withPortal;
         swing->lateral = lateral;
         swing->abrePuerta = "doorOpen";
         swing->cierraDoor = "doorClose";
@@ -132,6 +136,21 @@ TEST_F(Furniture, TheFrontEndOpensThenClosesAndDropsARequestDuringTheSwing) {
         world().Destroy(world().Find("Opened"));
         Step();
     }
+}
+
+TEST_F(Furniture, ADoorsPortalIsShutWithTheDoorAndOpenFromItsFirstSwingUntilItIsShutAgain) {
+    Orvdoor& door = MakeDoor({0.f, 1.f, 6.f}, false, GenericEvent::eEventFireType::EVERYTIME, true);
+    const auto& portal = *door.object().GetComponent<engine::OcclusionPortal>();
+    EXPECT_FALSE(portal.open) << "shut at start";
+    door.activate();
+    EXPECT_TRUE(portal.open) << "open as the swing starts";
+    StepSeconds(3.f);
+    EXPECT_TRUE(portal.open);
+    door.activate();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(portal.open) << "still open while it swings shut";
+    StepSeconds(0.7f);
+    EXPECT_FALSE(portal.open);
 }
 
 TEST_F(Furniture, ADoorForALaterChapterOnlySaysSo) {
@@ -290,6 +309,7 @@ TEST_F(Furniture, AnAnimatedDoorOnlyOpensWhenClosedAndOnlyClosesWhenOpen) {
     door.SetPosition({0.f, 1.f, 6.f});
     auto* leaf = door.AddComponent<Puerta>();
     leaf->duration = 0.5f;
+    leaf->playerTransform = player;
     door.SetActive(true);
     Step();
     leaf->CierraSiAbierta();

@@ -72,6 +72,10 @@ class RecordingLinks final : public PlayerLinks {
     void openMenu() override { Note("openMenu"); }
     void PierdePlayer() override { Note("PierdePlayer"); }
     void ReanudaPlayer() override { Note("ReanudaPlayer"); }
+    void CyborgCiego(bool ciego) override {
+        Note(std::string("CyborgCiego(") + (ciego ? "true" : "false") + ")");
+    }
+    void PideVideoRew(int modoReward) override { Note("PideVideoRew(" + std::to_string(modoReward) + ")"); }
     void SoundSonido(const std::string& name) override { Note("SoundSonido(" + name + ")"); }
     void StopSound(const std::string& name) override { Note("StopSound(" + name + ")"); }
     void FadeBlackIn() override { Note("FadeBlackIn"); }

@@ -10,6 +10,7 @@
 #include "ai/StateController.h"
 #include "platform/core/Object.h"
 #include "player/CamController.h"
+#include "player/ControlPlayer.h"
 #include "tests/threats/EnemiesFixture.h"
 #include "threats/JumpScare.h"
 
@@ -155,6 +156,18 @@ TEST_F(EnemiesTest, ASecondEnemyInRangeDuringACaptureDoesNothing) {
     EXPECT_EQ(Rig().parent()->Path(), "Vice/Head/BoneCamera");
     tw.StepSeconds(6.f);
     EXPECT_EQ(Links().Count("Muerto"), 1);
+}
+
+// The range was reached a frame before he slipped into a hiding place: the capture pulls him out first.
+TEST_F(EnemiesTest, ACaptureOfADockedPlayerPullsHimOutBeforeTakingTheControls) {
+    Load();
+    tw->Find("Player")->GetComponent<ControlPlayer>()->playerDocked = true;
+    Links().calls.clear();
+    Vice().DaleKill();
+    const std::vector<std::string> names = Links().Names();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "Levantate");
+    EXPECT_EQ(names[1], "MuertoQuitaControl");
 }
 
 }  // namespace

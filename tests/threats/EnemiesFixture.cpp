@@ -17,7 +17,8 @@ namespace {
 std::string Enemy(const std::string& name, const char* templ, const char* at, const std::string& extra) {
     return R"({"template": ")" + std::string(templ) + R"(", "name": ")" + name + R"(", "position": )" + at +
            R"(, "set": {"StateController": {"WayPointBase": ["/Points/)" + name + R"(0", "/Points/)" + name +
-           R"(1"], "puntoCinema": "/Points/)" + name + R"(0")" + (extra.empty() ? "" : ", " + extra) + "}}}";
+           R"(1"], "puntoCinema": "/Points/)" + name + R"(0")" + (extra.empty() ? "" : ", " + extra) +
+           R"(}, "JumpScare": {"camShake": "/CameraRig"}}})";
 }
 
 std::string Point(const std::string& name, const char* at) {
@@ -56,7 +57,7 @@ void EnemiesTest::Load() {
       {"name": "AIDirector", "components": [{"type": "GestorIA", "fields": {
          "wayPointList": ["/Points/Girl0", "/Points/Girl1"], "bossController": "/Girl",
          "capiController": "/Captain", "viceController": "/Vice", "falsoPlayer": "/Decoy",
-         "mallas": ["/Girl/Body"], "cuello": "/Girl/Neck"}}]},
+         "mallas": ["/Girl/Body"], "cuello": "/Girl/Neck", "mCtrlPlayer": "/Player"}}]},
       )" + Enemy("Girl", "enemies/Girl", "[10, 0, 10]", "") +
                               "," + captain + "," + Enemy("Vice", "enemies/Guard", "[3, 0, 0]", "") + "]}";
     tw.LoadSceneText(scene, "Enemies");

@@ -11,8 +11,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Preferences.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "player/FlashLight.h"
 #include "tests/core/CoreFixture.h"
 #include "threats/CyborgActivate.h"
 #include "threats/RandomGas.h"
@@ -142,31 +142,31 @@ class CyborgTest : public ScaresTest {
         tw.TolerateError("OrvPlayer.StartPlacement");                       // no core to place the player
         tw.TolerateError("Missing reference in CyborgActivate.StopBlink");  // no cyborg enemy in this scene
         tw.TolerateError("field 'GameGestor::Instance'");                   // nor a message line
-        ScaresTest::Load(Json::array(
-            {{{"name", "Sound"}, {"components", {{{"type", "SoundManager"}}}}},
-             {{"name", "Director"}, {"components", {{{"type", "GestorIA"}}}}},
-             {{"name", "Eye"}, {"position", {0, 1, -4}}, {"components", {{{"type", "Camera"}}}}},
-             {{"name", "Player"},
-              {"position", {0, 0, near ? -3 : -30}},
-              {"components", {{{"type", "OrvPlayer"}}}}},
-             {{"name", "Flash"}, {"id", "flash"}, {"components", {{{"type", "Light"}, {"enabled", false}}}}},
-             {{"name", "Cyborg"},
-              {"id", "cyborg"},
-              {"position", {0, 1, 0}},
-              {"components",
-               {{{"type", "Renderer"}},
-                {{"type", "CyborgActivate"},
-                 {"fields",
-                  {{"skinnedMeshRenderer", "cyborg"},
-                   {"playerFlash", "flash"},
-                   {"distancia", distancia}}}}}}}}));
+        ScaresTest::Load(
+            Json::array({{{"name", "Sound"}, {"components", {{{"type", "SoundManager"}}}}},
+                         {{"name", "Director"}, {"components", {{{"type", "GestorIA"}}}}},
+                         {{"name", "Eye"}, {"position", {0, 1, -4}}, {"components", {{{"type", "Camera"}}}}},
+                         {{"name", "Player"},
+                          {"position", {0, 0, near ? -3 : -30}},
+                          {"components", {{{"type", "OrvPlayer"}}}}},
+                         {{"name", "Flash"}, {"id", "flash"}, {"components", {{{"type", "FlashLight"}}}}},
+                         {{"name", "Cyborg"},
+                          {"id", "cyborg"},
+                          {"position", {0, 1, 0}},
+                          {"components",
+                           {{{"type", "Renderer"}},
+                            {{"type", "CyborgActivate"},
+                             {"fields",
+                              {{"skinnedMeshRenderer", "cyborg"},
+                               {"playerFlash", "flash"},
+                               {"distancia", distancia}}}}}}}}));
     }
     [[nodiscard]] CyborgActivate& Cyborg() { return *tw->Find("Cyborg")->GetComponent<CyborgActivate>(); }
     [[nodiscard]] bool EyesLit() {
         return tw->Find("Cyborg")->GetComponent<engine::Renderer>()->GetColor("_EmissionColor") ==
                Cyborg().materialWithEmission;
     }
-    void Lamp(bool on) { tw->Find("Flash")->GetComponent<engine::Light>()->SetEnabled(on); }
+    void Lamp(bool on) { tw->Find("Flash")->GetComponent<FlashLight>()->linterOn = on; }
 };
 
 TEST_F(CyborgTest, ItCannotWakeInTheFirstTenSecondsNorWithTheLampOff) {

@@ -44,6 +44,14 @@ class Waker : public Component {
     void OnEnable() override { woken = true; }
 };
 
+// Notes at OnEnable whether its reference was there already.
+class Greeter : public Component {
+  public:
+    Ref<Object> host;
+    bool hostAtEnable = false;
+    void OnEnable() override { hostAtEnable = host.IsAlive(); }
+};
+
 class Runner : public Component {
   public:
     AssetRef<TestStats> stats;
@@ -62,6 +70,7 @@ class Lamp : public Component {
     Mood mood = Mood::Calm;
     Ref<Object> target;
     Ref<Lamp> partner;
+    std::vector<Ref<Object>> targets;
     EventList onLit;
     std::vector<std::string> lastCalls;
     void Light() {
@@ -87,6 +96,7 @@ void Declare() {
             .Field("mood", &TestStats::pace);
         DeclareComponent<Keeper>("Keeper");
         DeclareComponent<Waker>("Waker");
+        DeclareComponent<Greeter>("Greeter").Field("host", &Greeter::host);
         DeclareComponent<Runner>("Runner").Field("stats", &Runner::stats).Field("more", &Runner::more);
         DeclareComponent<Lamp>("Lamp")
             .Field("lit", &Lamp::lit)
@@ -97,6 +107,7 @@ void Declare() {
             .Field("mood", &Lamp::mood)
             .Field("target", &Lamp::target)
             .Field("partner", &Lamp::partner)
+            .Field("targets", &Lamp::targets)
             .Field("onLit", &Lamp::onLit)
             .Op("Light", &Lamp::Light)
             .Op("SetLabel", &Lamp::SetLabel)
@@ -182,7 +193,14 @@ TEST_F(SceneDataTest, BrokenScenesNameTheFileThePlaceAndTheFault) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"onLit": [
             {"target": ":Hall", "component": "Lamp", "op": "Light"}]}}]}]})",
          "expected \"Scene:Root/Child\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"target": "Nowhere:Hall"}}]}]})",
+         "fields/target: unknown scene 'Nowhere'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"partner": "Session:"}}]}]})",
+         "fields/partner: expected \"Scene:Root/Child\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "fields": {"targets": ["Session:Hall"]}}]}]})",
+         "fields/targets/0: a list may not name an object of another scene"},
     };
+    tw.data().MutableProject().buildScenes = {"Session"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         try {
@@ -343,6 +361,88 @@ TEST_F(SceneDataTest, AnEventCallIntoAnotherSceneFindsItsObjectWhenTheListFiresA
     light();
     EXPECT_EQ(second.Find("Hall")->GetComponent<Lamp>()->count, 20);
     EXPECT_EQ(self.count, 400);
+}
+
+TEST_F(SceneDataTest, AFieldNamingAnotherSceneIsBoundWhenThatSceneIsLiveAndStaysEmptyWhenItLacksTheObject) {
+    tw.data().MutableProject().buildScenes = {"Session", "Level"};
+    const char* session = R"({"objects": [{"name": "Hall", "components": [{"type": "Lamp"}],
+                                           "children": [{"name": "Bulb"}]}]})";
+    Scene& first = tw.LoadSceneText(session, "Session");
+    tw.LoadSceneText(R"({"objects": [
+        {"name": "Guest", "components": [{"type": "Greeter", "fields": {"host": "Session:Hall/Bulb"}},
+                                         {"type": "Lamp", "fields": {"partner": "Session:/Hall"}}]}]})",
+                     "Level");
+    Object& guest = *tw->Find("Guest");
+    EXPECT_EQ(guest.GetComponent<Greeter>()->host.TryGet(), first.Find("Hall/Bulb"));
+    EXPECT_TRUE(guest.GetComponent<Greeter>()->hostAtEnable) << "bound before the holder wakes";
+    EXPECT_EQ(guest.GetComponent<Lamp>()->partner.TryGet(), first.Find("Hall")->GetComponent<Lamp>());
+
+    // The session is loaded again: the emptied field is bound to the new object; one the game has pointed
+    // elsewhere meanwhile is left alone.
+    Lamp& own = *guest.GetComponent<Lamp>();
+    own.partner = &own;
+    tw->UnloadScene(first);
+    tw.Step(2);
+    EXPECT_EQ(guest.GetComponent<Greeter>()->host.TryGet(), nullptr);
+    Scene& second = tw.LoadSceneText(session, "Session");
+    EXPECT_EQ(guest.GetComponent<Greeter>()->host.TryGet(), second.Find("Hall/Bulb"));
+    EXPECT_EQ(own.partner.TryGet(), &own);
+}
+
+TEST_F(SceneDataTest, AFieldNamingASceneNotYetLoadedWaitsForItAndOneItLacksIsLoggedOnce) {
+    tw.data().MutableProject().buildScenes = {"Session", "Level"};
+    tw.LoadSceneText(R"({"objects": [
+        {"name": "Guest", "components": [{"type": "Greeter", "fields": {"host": "Session:Hall/Bulb"}},
+                                         {"type": "Lamp", "fields": {"partner": "Session:Hall/Bulb",
+                                                                     "target": "Session:Cellar"}}]}]})",
+                     "Level");
+    Object& guest = *tw->Find("Guest");
+    Greeter& greeter = *guest.GetComponent<Greeter>();
+    Lamp& lamp = *guest.GetComponent<Lamp>();
+    EXPECT_FALSE(greeter.host) << "empty while its scene is not loaded";
+    tw.Step();
+
+    // The bulb has no lamp and there is no cellar: those two stay empty, each logged once, reloads included.
+    tw.ExpectError("fields/partner: 'Session:Hall/Bulb' has no Lamp; the field stays empty");
+    tw.ExpectError("fields/target: 'Session:Cellar' is not in that scene");
+    const char* session = R"({"objects": [{"name": "Hall", "children": [{"name": "Bulb"}]}]})";
+    Scene& first = tw.LoadSceneText(session, "Session");
+    EXPECT_EQ(greeter.host.TryGet(), first.Find("Hall/Bulb"));
+    EXPECT_FALSE(lamp.partner);
+    EXPECT_FALSE(lamp.target);
+    tw->UnloadScene(first);
+    tw.Step(2);
+    Scene& second = tw.LoadSceneText(session, "Session");
+    EXPECT_EQ(greeter.host.TryGet(), second.Find("Hall/Bulb"));
+    EXPECT_EQ(tw.log().Count(LogLevel::Error), 2);
+
+    // Ends with its holder: a scene loading after the holder is gone touches nothing.
+    tw->Destroy(&guest);
+    tw.Step();
+    tw->UnloadScene(second);
+    tw.Step(2);
+    tw.LoadSceneText(session, "Session");
+    EXPECT_TRUE(tw.data().sceneLinks().links().empty());
+}
+
+TEST_F(SceneDataTest, OnlyAScenesComponentsMayNameAnotherScenesObjects) {
+    tw.data().MutableProject().buildScenes = {"Session"};
+    try {
+        tw.data().AddTemplateText("props/Stray", R"({"name": "Stray", "components": [
+            {"type": "Lamp", "fields": {"target": "Session:Hall"}}]})");
+        ADD_FAILURE() << "a template named another scene's object";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("only a scene's components may name an object of another scene"),
+                  std::string::npos)
+            << e.what();
+    }
+    // A scene setting the field on its copy of a template is fine.
+    tw.data().AddTemplateText("props/Plain", R"({"name": "Plain", "components": [{"type": "Lamp"}]})");
+    tw.LoadSceneText(R"({"objects": [{"name": "Hall"}]})", "Session");
+    tw.LoadSceneText(R"({"objects": [{"template": "props/Plain", "name": "Copy",
+                                      "set": {"Lamp": {"target": "Session:Hall"}}}]})",
+                     "Level");
+    EXPECT_EQ(tw->Find("Copy")->GetComponent<Lamp>()->target.TryGet(), tw->Find("Hall"));
 }
 
 // A value cast from bad data must print as its number, never read past the names.

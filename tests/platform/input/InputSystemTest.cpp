@@ -272,14 +272,14 @@ TEST(InputMapTest, ABrokenMapFileIsReportedAndTheDefaultsAreUsed) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"buttons": {"Interact": {"keys": 5}}})", "input.json: at /buttons/Interact/keys"},
-        {R"({"axes": {"Horizontal": {"deadZone": 1e400}}})", "input.json: not valid JSON"},
+        {R"({"buttons": {"Interact": {"keys": 5}}})", "bindings.json: at /buttons/Interact/keys"},
+        {R"({"axes": {"Horizontal": {"deadZone": 1e400}}})", "bindings.json: not valid JSON"},
     };
     const auto dir = std::filesystem::temp_directory_path() / ("uvx_input_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    std::filesystem::create_directories(dir / "input");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::ofstream(dir / "input.json") << c.text;
+        std::ofstream(dir / "input" / "bindings.json") << c.text;
         testing::TestWorld w(dir);
         w.ExpectError(c.error);
         InstallInput(w.world());
@@ -287,6 +287,21 @@ TEST(InputMapTest, ABrokenMapFileIsReportedAndTheDefaultsAreUsed) {
         EXPECT_TRUE(w->GetSystem<InputSystem>()->HasButton("Put In Inventory"));
     }
     std::filesystem::remove_all(dir);
+}
+
+// The game's bindings file is what a windowed player presses: it must load, keep every name the game reads
+// and add the front end's own.
+TEST(InputMapTest, TheShippedBindingsLoadAndDeclareEveryEngineName) {
+    testing::TestWorld w(testing::TestWorld::GameDataDir());
+    InstallInput(w.world());
+    const InputSystem& in = *w->GetSystem<InputSystem>();
+    EXPECT_FALSE(w.log().Contains(LogLevel::Error, "input"));
+    const InputMap defaults = DefaultInputMap();
+    for (const auto& [name, binding] : defaults.buttons)
+        EXPECT_TRUE(in.HasButton(name)) << name;
+    for (const auto& [name, binding] : defaults.axes)
+        EXPECT_TRUE(in.HasAxis(name)) << name;
+    EXPECT_TRUE(in.HasButton("Developer Overlay"));
 }
 
 }  // namespace
