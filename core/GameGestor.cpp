@@ -76,7 +76,9 @@ engine::Sequence GameGestor::InterstitialSchedule() {
             co_return;
         }
         co_await engine::Wait(kInterstitialPeriod);
-        if (!enCinematica) InstanceADS::Instance->PideVideoInter(1);
+        // A fight that began during the wait gets no interstitial either.
+        const bool fighting = GestorIA::Instance && GestorIA::Instance->finalFight;
+        if (!enCinematica && !fighting) InstanceADS::Instance->PideVideoInter(1);
     }
 }
 
@@ -122,6 +124,7 @@ void GameGestor::AfterInicio() {
     EndCutScene();
     OrvPlayer::instance->object().SetLayer(OrvPlayer::kLayerVisible);
     widget::Show(myMenu->botonSkip, false);
+    CancelInvoke("DeleteDay");  // the last attempt's removal would clear this day's banner early
     Invoke("DeleteDay", 5.f);
     if (quiereNiebla) widget::SetFog(world(), true);
     if (!widget::LayerEnabled(CVMenu)) widget::SetLayerEnabled(CVMenu, true);

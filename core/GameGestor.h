@@ -13,6 +13,9 @@
 //   so a pause holds them.
 // - Death rule (Muerto): attempts 1 and 2 restart after a death interstitial, attempt 3 restarts plainly,
 //   from attempt 4 on the continue window is offered; `partida` is never reset within a scene.
+// - Interstitials on difficulty 0: one every 180 s of game time while no cinematic has control; none once the
+//   final fight has begun, also when it began during a wait. Each new day's banner clears 5 s after it came,
+//   never earlier through an earlier day's removal.
 // - The boss (`myLord`) and the flashlight are called by their registered names (LateCall.h): their
 //   modules build on this one, so it cannot name their classes.
 // - Does not move the player or run the level: GestorVagon.ComienzaCasa starts an attempt and calls back into

@@ -36,7 +36,7 @@ void PuzzVagon2::OnStart() {
     mescasa = GestorVagon::instance;
     SetHotspots(0, static_cast<int>(activadores.size()), false);
     posInitromba = RoombaOB->Position();
-    Invoke("DaLlave", kAdsDelay);
+    if (chapterAtStart) Invoke("DaLlave", kAdsDelay);
 }
 
 void PuzzVagon2::DaLlave() {

@@ -49,8 +49,11 @@ class PuzzVagon2 : public engine::Component {
     static constexpr float kAdsDelay = 1.f;         // s from start to the ads manager hand-over
     static constexpr const char* kPathPrefix = "Parte";
 
-    engine::Vec3 posInitromba{0.f};                // start of the robot body, taken at start
-    engine::Ref<engine::Object> llave2;            // scene: chapter 2's rewarded key item
+    engine::Vec3 posInitromba{0.f};      // start of the robot body, taken at start
+    engine::Ref<engine::Object> llave2;  // scene: chapter 2's rewarded key item
+    // = true: the wagon is a level of its own, so its start is the player's arrival. Where one level holds
+    // several wagons, false, and the wagon's entry trigger calls DaLlave.
+    bool chapterAtStart = true;
     int repeatfina = 0;                            // = 0: development shortcut calls
     engine::Ref<engine::Object> objPanel;          // scene: shown by ActivadoCheat
     engine::Ref<engine::Object> doorElectro;       // scene: shown by ActivadoCheat

@@ -168,6 +168,7 @@ void DeclareWagon2() {
     engine::DeclareComponent<P>("PuzzVagon2")
         .Field("posInitromba", &P::posInitromba)
         .Field("llave2", &P::llave2)
+        .Field("chapterAtStart", &P::chapterAtStart)
         .Field("repeatfina", &P::repeatfina)
         .Field("objPanel", &P::objPanel)
         .Field("doorElectro", &P::doorElectro)

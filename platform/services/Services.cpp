@@ -70,12 +70,18 @@ bool Services::SetOption(std::string_view key, std::string_view value) {
     const bool isSwitch = ParseBool(value, on);
     if (key == "review.willShow" && isSwitch) {
         review.SetWillShow(on);
+    } else if (key == "review.requestFails" && isSwitch) {
+        review.SetRequestFails(on);
+    } else if (key == "review.launchFails" && isSwitch) {
+        review.SetLaunchFails(on);
     } else if (key == "browser.headless" && isSwitch) {
         browser.SetHeadless(on);
     } else if (key == "download.offline" && isSwitch) {
         downloads.SetOffline(on);
     } else {
-        const bool known = key == "review.willShow" || key == "browser.headless" || key == "download.offline";
+        const bool known = key == "review.willShow" || key == "review.requestFails" ||
+                           key == "review.launchFails" || key == "browser.headless" ||
+                           key == "download.offline";
         Log::Warning("services: option " + std::string(key) + ": " +
                      (known ? "expected true or false" : "unknown key"));
         return false;

@@ -56,6 +56,7 @@ class Services : public System {
     // [SECTION] Run-time switches, for scripts. Keys:
     //   "ads.<key>"          AdsService::SetOption (e.g. "ads.rewarded.grantReward" "false")
     //   "review.willShow"    true / false: the platform's answer to the next review request
+    //   "review.requestFails", "review.launchFails"  true / false: the review flow's steps fail
     //   "browser.headless"   true / false
     //   "download.offline"   true / false: every new picture download fails as unreachable
     // Returns false with a warning naming the key when the key or the value does not apply.

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 
 #include "apps/umbravox/InputDriver.h"
 #include "platform/core/Object.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "player/CamController.h"
 
@@ -20,6 +22,8 @@ GameSession::GameSession(const std::string& scene, const std::function<void(Sess
     dir_ = fs::temp_directory_path() /
            ("uvx-session-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     fs::create_directories(dir_);
+    // Analytics events go to the user's data folder: keep a test's out of the real one.
+    ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
     RunOptions options;
     options.dataDir = UVX_SOURCE_DATA_DIR;
     options.scene = scene;
@@ -27,6 +31,8 @@ GameSession::GameSession(const std::string& scene, const std::function<void(Sess
     options.prefs = dir_ / "prefs.json";
     options.quiet = true;
     session_ = std::make_unique<Session>(options);
+    // A returning player: the age was asked on an earlier run, so no age window covers the game.
+    session_->preferences().SetInt("Edad", 30);
     if (beforeStart) beforeStart(*session_);
     session_->Start();
 }

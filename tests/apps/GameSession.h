@@ -1,6 +1,7 @@
 #pragma once
 // A headless session over the shipped game data, in-process, for tests that play the real scenes: the
-// program's own engine set-up, a fixed seed and a throw-away preference file.
+// program's own engine set-up, a fixed seed and a throw-away preference file holding a stored age (a
+// returning player: the age question is not asked).
 
 #include <filesystem>
 #include <functional>

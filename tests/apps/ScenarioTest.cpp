@@ -3,7 +3,9 @@
 // draws the girl, a chase, a capture, the first wagon's staged look with its subtitles, a level hint, the
 // gas vent's rhythm at two difficulties, the corner figure and the walkers of the engine room, the flashlight
 // and the robot that wakes under it, the crew compartment behind its door, its hatch and its closing
-// dialogue, the item markers, and the menus' settings kept across two runs of the program. Each must end
+// dialogue, the item markers, and the menus' settings kept across two runs of the program; the
+// advertisements: four deaths and a paid continue, a continue without fill or reward, a hint paid by an
+// advertisement, the periodic interstitial, and the rating prompt with the chapter analytics. Each must end
 // with every expectation held, tell its story in the transcript and log no error, under several seeds: the
 // enemies draw their waypoints at random, and a player meets every draw.
 
@@ -11,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -179,7 +182,7 @@ const Scenario kScenarios[] = {
     {"relays.txt",
      kGameScene,
      {"sound play relleno", "text Panel/pistasFondo/pistas \"The machine has power: raise the small relays\"",
-      "sound play Pressure_Release", "CustomAnalytics.Lv1Done is not linked yet", "run end"}},
+      "sound play Pressure_Release", "service request analytics Lv1Done", "run end"}},
     {"terminal.txt",
      kGameScene,
      {"keyboard open", "keyboard Done VELDA", "sound play error",
@@ -240,6 +243,33 @@ const Scenario kScenarios[] = {
      {"scene loaded MainMenu", "text MainMenu/Settings/DifficultyText \"Normal: el viaje tal como se pensó\"",
       "scene loaded ASalaLoader", "text Panel/dias \"Un nuevo día en el tren",
       "text PauseMenu/Panel/Resume/Label Seguir", "run end"}},
+    {"continue.txt",
+     kGameScene,
+     {"show Ads/CanvasEdad", "pref set Edad 30", "ads request privacy ageRestricted=false",
+      "ads event rewarded loaded", "text Panel/dias \"A new day on the train: 50 km to the end of the line\"",
+      "ads show interstitial \"Ghost QM7\"", "timescale 0", "ads event interstitial \"Ghost QM7\" closed",
+      "timescale 1", "ads show rewarded \"QM7 Reward\"", "ads event rewarded \"QM7 Reward\" reward",
+      "text Panel/dias \"A new day on the train: 1 km to the end of the line\"", "run end"}},
+    {"continuenofill.txt",
+     kGameScene,
+     {"ads event rewarded failed to load: 4 No fill", "request dropped",
+      "ads event rewarded \"QM7 Reward\" opened", "ads event rewarded \"QM7 Reward\" closed",
+      "scene loaded MainMenu", "run end"}},
+    {"hintreveal.txt",
+     kGameScene,
+     {"ads event rewarded loaded", "show Panel/cvPistas", "timescale 0", "ads show rewarded \"QM7 Reward\"",
+      "ads event rewarded \"QM7 Reward\" reward", "hide Panel/cvPistas", "timescale 1",
+      "text HUD/Dialogue/Line \"Find a way forward through the train\"", "run end"}},
+    {"interstitial.txt",
+     kGameScene,
+     {"ads event interstitial loaded", "hide HUD", "ads show interstitial \"Ghost QM7\"", "timescale 0",
+      "ads event interstitial \"Ghost QM7\" closed", "timescale 1", "show HUD", "run end"}},
+    {"rating.txt",
+     kGameScene,
+     {"log.info llamada", "service request review flow requested", "log.info mostrando rate",
+      "service request review shown", "service request review flow request failed",
+      "log.info error solcitando", "service request review launch failed", "log.info lanzado da error",
+      "service request analytics Lv1Done {\"Level\":2}", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
@@ -259,6 +289,8 @@ class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> 
                                            std::to_string(seed) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        // The analytics sink lives under the user's data folder: keep the runs' events out of the real one.
+        ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
     }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/StateController.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/core/DataStore.h"
@@ -51,6 +52,9 @@ TEST_P(ThrowTest, EveryPickupEndsInsideTheWagonAtRestOnASurface) {
     const bool dropAtDeath = GetParam();
     GameSession game("ASalaLoader");
     game.Seconds(2.5);
+    // A patrolling enemy kicks what lies in the aisle: the throws are checked in an empty train.
+    for (StateController* enemy : game.world().FindAll<StateController>())
+        enemy->object().SetActive(false);
     InteractionManagerScript& hands = *InteractionManagerScript::Instance;
     std::vector<engine::Object*> pickups;
     for (InteractablePickupScript* pickup : game.world().FindAll<InteractablePickupScript>()) {
@@ -110,6 +114,8 @@ TEST_P(ThrowTest, EveryPickupEndsInsideTheWagonAtRestOnASurface) {
             game.Tap("Drop");
             game.Seconds(2);
         }
+        // Each throw lands on its own: a heap of earlier pickups at the same wall would settle under it.
+        item->SetActive(false);
     }
 }
 

@@ -281,7 +281,6 @@ TEST_F(Wagon2, OnlyTheSecondRelayPowersTheMachine) {
 }
 
 TEST_F(Wagon2, TheChapterEndsOnceHoweverOftenTheOverloadIsFinished) {
-    engine::LogCapture log;
     for (int i = 0; i < 4; ++i)
         wagon->ActivaMiniRele();
     wagon->FinReleVideo();
@@ -290,7 +289,7 @@ TEST_F(Wagon2, TheChapterEndsOnceHoweverOftenTheOverloadIsFinished) {
     wagon->ObtenidoPuzz(5);
     game.Seconds(0.5);
     EXPECT_TRUE(wagon->finCapitulo);
-    EXPECT_EQ(log.Count(engine::LogLevel::Info, "CustomAnalytics.Lv1Done is not linked yet"), 1);
+    EXPECT_EQ(CountTranscript(game, "service", "analytics Lv1Done {\"Level\":2}"), 1);
     EXPECT_EQ(GestorVagon::instance->numcinematic, 2);
     EXPECT_TRUE(GameGestor::Instance->enCinematica);
 }

@@ -152,7 +152,9 @@ TEST(InterstitialScheduleTest, OnTheEasiestDifficultyAnInterstitialComesEvery180
         {"difficulty 1: none", 1, true, -1, -1, -1, 0},
         {"no ad service: no schedule", 0, false, -1, -1, -1, 0},
         {"a cinematic at 180 s skips that request", 0, true, 170, 190, -1, 1},
-        {"the final fight ends the schedule after the pending request", 0, true, -1, -1, 100, 1},
+        {"a final fight begun during the wait gets no interstitial and ends the schedule", 0, true, -1, -1,
+         100, 0},
+        {"a final fight after the first request ends the schedule", 0, true, -1, -1, 200, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -70,11 +70,11 @@ void RecordingAdsGestion::UpdateItems() {
 }
 
 void RecordingAds::PideVideoInter(int mode) {
-    InstanceADS::PideVideoInter(mode);
+    tipoVideo = mode;
     Note("ads PideVideoInter " + std::to_string(mode));
 }
 void RecordingAds::PideVideoRew(int modoReward) {
-    InstanceADS::PideVideoRew(modoReward);
+    tipoVideo = modoReward;
     Note("ads PideVideoRew " + std::to_string(modoReward));
 }
 

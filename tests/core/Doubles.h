@@ -51,10 +51,12 @@ class RecordingAdsGestion : public AdsGestion {
     void UpdateItems() override;
 };
 
+// Records the requests and never asks the age, so the platform's ad service stays untouched.
 class RecordingAds : public InstanceADS {
   public:
     void PideVideoInter(int mode) override;
     void PideVideoRew(int modoReward) override;
+    void PreguntaEdad() override {}
 };
 
 class FakeFlashLight : public FlashLight {

@@ -31,6 +31,66 @@ TEST(ReviewPromptTest, EachRequestIsRecordedWithThePlatformsAnswer) {
     EXPECT_EQ(records, (std::vector<std::string>{"request review shown", "request review not shown"}));
 }
 
+TEST(ReviewPromptTest, TheTwoStepFlowFailsAtTheStepItsSwitchNamesAndALaunchNeedsAFreshRequest) {
+    struct Case {
+        const char* name;
+        bool requestFails, launchFails, willShow;
+        bool requested, launched, shown;
+        std::vector<std::string> records;
+    };
+    const Case cases[] = {
+        {"shown",
+         false,
+         false,
+         true,
+         true,
+         true,
+         true,
+         {"request review flow requested", "request review shown"}},
+        {"the platform declines",
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         {"request review flow requested", "request review not shown"}},
+        {"the request fails",
+         true,
+         false,
+         true,
+         false,
+         false,
+         false,
+         {"request review flow request failed: Review information unavailable",
+          "request review launch failed: No review information"}},
+        {"the launch fails",
+         false,
+         true,
+         true,
+         true,
+         false,
+         false,
+         {"request review flow requested", "request review launch failed: Review flow could not start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReviewPrompt review;
+        std::vector<std::string> records;
+        review.SetObserver([&records](const ServiceRecord& r) { records.push_back(ToString(r)); });
+        review.SetRequestFails(c.requestFails);
+        review.SetLaunchFails(c.launchFails);
+        review.SetWillShow(c.willShow);
+        EXPECT_EQ(review.RequestReviewFlow().succeeded, c.requested);
+        const ReviewResult launch = review.LaunchReviewFlow();
+        EXPECT_EQ(launch.succeeded, c.launched);
+        EXPECT_EQ(launch.error.empty(), c.launched);
+        EXPECT_EQ(review.WasShown(), c.shown);
+        EXPECT_EQ(records, c.records);
+        EXPECT_FALSE(review.LaunchReviewFlow().succeeded) << "the information is used up by one launch";
+    }
+}
+
 // A data folder of its own (for services/ads.json) and the analytics file beside it, both removed afterwards.
 class ServicesWorldTest : public ::testing::Test {
   protected:
@@ -147,6 +207,7 @@ TEST_F(ServicesWorldTest, ScriptSwitchesReachEachServiceAndUnknownOnesAreRefused
     const Case cases[] = {
         {"ads.rewarded.grantReward", "false", true}, {"review.willShow", "false", true},
         {"browser.headless", "true", true},          {"review.willShow", "maybe", false},
+        {"review.requestFails", "true", true},       {"review.launchFails", "maybe", false},
         {"ads.rewarded.sparkle", "1", false},        {"weather.rain", "true", false},
     };
     for (const Case& c : cases) {
@@ -158,6 +219,7 @@ TEST_F(ServicesWorldTest, ScriptSwitchesReachEachServiceAndUnknownOnesAreRefused
     }
     EXPECT_FALSE(services.ads.Config().For(AdFormat::Rewarded).grantReward);
     EXPECT_FALSE(services.review.RequestReview());
+    EXPECT_FALSE(services.review.RequestReviewFlow().succeeded);
     EXPECT_TRUE(services.browser.Headless());
 }
 
