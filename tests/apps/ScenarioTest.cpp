@@ -240,6 +240,15 @@ const Scenario kScenarios[] = {
      {"scene loaded MainMenu", "text MainMenu/Settings/DifficultyText \"Normal: el viaje tal como se pensó\"",
       "scene loaded ASalaLoader", "text Panel/dias \"Un nuevo día en el tren",
       "text PauseMenu/Panel/Resume/Label Seguir", "run end"}},
+    {"scenery.txt",
+     kGameScene,
+     {"scene loaded Level1", "script 12: axis Vertical 1",
+      "script 35: call Scenery/Pool ObjectPool StopFloor", "run end"}},
+    {"guideline.txt",
+     kGameScene,
+     {"script 12: axis Vertical 1",
+      "call WorldProps/GuideLine CollectableSpawner SpawnNewObject /Props/FuseBox",
+      "sound play PuzzleOK volume 1", "text Panel/pistasFondo/pistas \"You found it\"", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
