@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "props/PropMaterial.h"
 
 namespace umbravox {
 
@@ -50,7 +51,7 @@ void OutlineVisible::Check() {
     if (glm::length(across) >= distancia) return;
     const engine::Vec3 view = camera->WorldToViewportPoint(at);
     centered = view.z > 0.f && Inside(view.x) && Inside(view.y);
-    mesh.SetTexture(kMaterialProperty, centered ? myOutline : myCommon);
+    mesh.SetTexture(kPropMaterial, centered ? myOutline : myCommon);
 }
 
 }  // namespace umbravox

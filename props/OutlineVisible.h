@@ -5,7 +5,7 @@
 //
 // - A scene component on the prop, beside its renderer. The camera is the main camera, taken 1 s after
 //   the component is enabled (the rig is up by then).
-// - A material here is the name the renderer carries in its "_Material" property.
+// - A material is the name the renderer carries in its `kPropMaterial` property (props/PropMaterial.h).
 // - Beyond `distancia` the material is left as it is: walking away does not take the outline off.
 
 #include <string>
@@ -27,7 +27,6 @@ class OutlineVisible : public engine::Component {
     static constexpr float kCheckEvery = 0.2f;   // s between checks
     static constexpr float kCentreLow = 0.25f;   // viewport share where the centre begins
     static constexpr float kCentreHigh = 0.75f;  // viewport share where it ends
-    static constexpr const char* kMaterialProperty = "_Material";
 
     bool visible = false;                   // = false // the mesh is on screen
     bool centered = false;                  // = false // in the central half at the last check

@@ -1,14 +1,20 @@
 #include "props/WorldPropsTypes.h"
 
 #include "platform/core/Reflect.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
+#include "props/AgentPathLine.h"
+#include "props/ChgSize.h"
 #include "props/Collectable.h"
 #include "props/CollectableSpawner.h"
+#include "props/LookGuia.h"
+#include "props/MeshCambiador.h"
 #include "props/MoveFromAtoB.h"
 #include "props/OutlineVisible.h"
+#include "props/PosicionRandom.h"
 #include "props/RotateAroundPivot.h"
 #include "props/Rotation.h"
 #include "props/TiltEmissive.h"
@@ -92,6 +98,37 @@ void DeclareMovingProps() {
         .Field("rate", &M::rate)
         .Field("t", &M::t)
         .Field("startPos", &M::startPos);
+
+    using L = LookGuia;
+    engine::DeclareComponent<L>("LookGuia")
+        .Field("mObject", &L::mObject)
+        .Field("mDestino", &L::mDestino)
+        .Field("easeType", &L::easeType)
+        .Field("time", &L::time);
+
+    engine::DeclareComponent<AgentPathLine>("AgentPathLine")
+        .Field("agent", &AgentPathLine::agent)
+        .Field("line", &AgentPathLine::line);
+}
+
+void DeclarePropSwaps() {
+    using C = ChgSize;
+    engine::DeclareComponent<C>("ChgSize")
+        .Field("pickScale", &C::pickScale)
+        .Field("dropScale", &C::dropScale)
+        .Field("posinit", &C::posinit)
+        .Op("PickSize", &C::PickSize)
+        .Op("DropSize", &C::DropSize)
+        .Op("RetornPos", &C::RetornPos);
+
+    engine::DeclareComponent<MeshCambiador>("MeshCambiador")
+        .Field("matBarman", &MeshCambiador::matBarman)
+        .Field("mSkin", &MeshCambiador::mSkin)
+        .Op("CambiaSkin", &MeshCambiador::CambiaSkin);
+
+    engine::DeclareComponent<PosicionRandom>("PosicionRandom")
+        .Field("llave8", &PosicionRandom::llave8)
+        .Field("posLlave8", &PosicionRandom::posLlave8);
 }
 
 }  // namespace
@@ -100,6 +137,7 @@ void RegisterWorldPropsTypes() {
     DeclareGuideLine();
     DeclareLightEffects();
     DeclareMovingProps();
+    DeclarePropSwaps();
 }
 
 }  // namespace umbravox

@@ -13,12 +13,15 @@
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
+#include "props/ChgSize.h"
 #include "props/CollectableSpawner.h"
 #include "props/MoveFromAtoB.h"
 #include "props/OutlineVisible.h"
+#include "props/PropMaterial.h"
 #include "props/TiltEmissive.h"
 #include "tests/support/TestWorld.h"
 
@@ -191,7 +194,7 @@ class Outline : public PropsWorld {
         tw.StepSeconds(1.5f);
     }
     std::string Material() {
-        return Find("Statue").GetComponent<engine::Renderer>()->GetTexture(OutlineVisible::kMaterialProperty);
+        return Find("Statue").GetComponent<engine::Renderer>()->GetTexture(kPropMaterial);
     }
 };
 
@@ -275,6 +278,75 @@ INSTANTIATE_TEST_SUITE_P(Table, Glide,
                          [](const ::testing::TestParamInfo<GlideCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// --- Restyled and placed props ---
+
+TEST_F(PropsWorld, AGrowingPickupSwitchesScaleAndGoesBackLyingWhereItStarted) {
+    Load(Json::array({{{"name", "Idol"},
+                       {"position", {1, 0.5, 2}},
+                       {"scale", {0.5, 0.5, 0.5}},
+                       {"components", {{{"type", "ChgSize"}, {"fields", {{"pickScale", {2, 2, 2}}}}}}}}}));
+    engine::Object& idol = Find("Idol");
+    ChgSize& size = *idol.GetComponent<ChgSize>();
+    size.PickSize();
+    EXPECT_EQ(idol.localScale(), engine::Vec3(2.f));
+    idol.SetPosition({0, 1.6f, 0});
+    size.DropSize();
+    EXPECT_EQ(idol.localScale(), engine::Vec3(0.5f));
+    size.RetornPos();
+    EXPECT_EQ(idol.Position(), engine::Vec3(1, 0.5f, 2));
+    EXPECT_NEAR(idol.LocalEulerAngles().x, 270.f, 1e-3f) << "lying: -90 degrees about x";
+}
+
+TEST_F(PropsWorld, TheKeyLandsOnOneOfItsSpotsAndEachSpotComesUp) {
+    const std::vector<engine::Vec3> spots = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    std::vector<bool> seen(spots.size(), false);
+    for (int seed = 1; seed <= 30; ++seed) {
+        engine::testing::TestWorld world;
+        FrameSetup::Program().Install(world.world());
+        world->random().Seed(static_cast<unsigned>(seed));
+        world.LoadSceneText(
+            Json{{"objects",
+                  Json::array({{{"name", "Key"}},
+                               {{"name", "A"}, {"position", {1, 0, 0}}},
+                               {{"name", "B"}, {"position", {2, 0, 0}}},
+                               {{"name", "C"}, {"position", {3, 0, 0}}},
+                               {{"name", "Spots"},
+                                {"components",
+                                 {{{"type", "PosicionRandom"},
+                                   {"fields", {{"llave8", "/Key"}, {"posLlave8", {"/A", "/B", "/C"}}}}}}}}})}}
+                .dump());
+        world.Step();
+        const engine::Vec3 at = world->Find("Key")->Position();
+        bool onASpot = false;
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            if (at == spots[i]) seen[i] = onASpot = true;
+        EXPECT_TRUE(onASpot) << "seed " << seed;
+    }
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        EXPECT_TRUE(seen[i]) << "spot " << i << " never drawn";
+}
+
+TEST_F(PropsWorld, AnAgentsLineFollowsItsPathRaisedByHalfItsHeight) {
+    Load(Json::array({{{"name", "Floor"},
+                       {"position", {0, -0.1, 0}},
+                       {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {20, 0.2, 20}}}}}}}},
+                      {{"name", "Walker"},
+                       {"components",
+                        {{{"type", "NavMeshAgent"}, {"fields", {{"height", 2.0}}}},
+                         {{"type", "LineRenderer"}},
+                         {{"type", "AgentPathLine"}}}}}}));
+    auto& agent = *Find("Walker").GetComponent<engine::NavMeshAgent>();
+    auto& line = *Find("Walker").GetComponent<engine::LineRenderer>();
+    ASSERT_TRUE(agent.SetDestination({5, 0, 5}));
+    tw.Step();
+    ASSERT_GE(line.positionCount(), 2);
+    EXPECT_NEAR(line.GetPosition(line.positionCount() - 1).y, 1.f, 0.1f);
+    EXPECT_NEAR(line.GetPosition(line.positionCount() - 1).x, 5.f, 0.2f);
+    agent.ResetPath();
+    tw.Step();
+    EXPECT_EQ(line.positionCount(), 0);
+}
 
 }  // namespace
 }  // namespace umbravox
