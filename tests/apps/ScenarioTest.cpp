@@ -246,7 +246,7 @@ const Scenario kScenarios[] = {
       "script 35: call Scenery/Pool ObjectPool StopFloor", "run end"}},
     {"guideline.txt",
      kGameScene,
-     {"script 12: axis Vertical 1",
+     {"script 24: axis Vertical 1",
       "call WorldProps/GuideLine CollectableSpawner SpawnNewObject /Props/FuseBox",
       "sound play PuzzleOK volume 1", "text Panel/pistasFondo/pistas \"You found it\"", "run end"}},
 };
