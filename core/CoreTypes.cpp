@@ -18,6 +18,7 @@
 #include "core/OrvPlayer.h"
 #include "core/PlayerStart.h"
 #include "core/RaycastMenu.h"
+#include "core/SceneryTypes.h"
 #include "core/SetupScreen.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/animation/Animator.h"
@@ -376,6 +377,7 @@ void RegisterCoreTypes() {
     DeclareLevelFlow();
     DeclareGameGestor();
     DeclareDisplaySetup();
+    DeclareSceneryTypes();
 }
 
 }  // namespace umbravox

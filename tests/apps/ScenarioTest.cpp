@@ -270,6 +270,15 @@ const Scenario kScenarios[] = {
       "service request review shown", "service request review flow request failed",
       "log.info error solcitando", "service request review launch failed", "log.info lanzado da error",
       "service request analytics Lv1Done {\"Level\":2}", "run end"}},
+    {"scenery.txt",
+     kGameScene,
+     {"scene loaded Level1", "script 12: axis Vertical 1",
+      "script 35: call Scenery/Pool ObjectPool StopFloor", "run end"}},
+    {"guideline.txt",
+     kGameScene,
+     {"script 24: axis Vertical 1",
+      "call WorldProps/GuideLine CollectableSpawner SpawnNewObject /Props/FuseBox",
+      "sound play PuzzleOK volume 1", "text Panel/pistasFondo/pistas \"You found it\"", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
