@@ -49,6 +49,7 @@ enum class GameTypes {
     Services,
     Puzzles,
     Terminals,
+    Console,
     Count
 };
 
