@@ -124,11 +124,13 @@ void MeshBlinkManager::OnEnterChannelName(const std::string& typed) {
         else
             engine::Log::Warning("MeshBlinkManager: no start point to reload the player at");
     }
-    if (flow != nullptr && cual == std::to_string(flow->ranCifra)) EnableCamLock();
+    const bool wallNumber = flow != nullptr && cual == std::to_string(flow->ranCifra);
     if (!cual.empty() && cual == AsciiLower(fraseBuena))
         CompletadoPassword();
     else
         WrongPass();
+    // After the verdict, which frees the interaction: the console keeps the player's controls while open.
+    if (wallNumber) EnableCamLock();
 }
 
 void MeshBlinkManager::ShowPicture(std::size_t egg) {

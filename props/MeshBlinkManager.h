@@ -13,7 +13,8 @@
 //   afterwards the recorded door set is restored. A special word already used shows its picture again.
 // - Entries, special words and the pass phrase are compared ASCII lower-cased; data with capitals is warned
 //   about at start. An entry acts by every rule it meets in turn (special word, start word, wall number,
-//   pass phrase): anything but the pass phrase ends refused, even when it did something.
+//   pass phrase): anything but the pass phrase ends refused, even when it did something. The wall number
+//   opens the console after that refusal, so the console holds the interaction while it is open.
 // - Panel indices are checked: a door set naming a panel the room lacks logs and skips that panel.
 // - A found key (panel 14) stays on through every door change; only LlaveEncontrada raises `levelDoor`.
 // - The trap captures once per attempt: a second KillPlayer while its capture runs is ignored.
