@@ -4,6 +4,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
+#include "props/EasterEgg.h"
 #include "props/MeshBlinkManager.h"
 #include "puzzles/EasterURL.h"
 #include "puzzles/KeyboardTerminal.h"
@@ -38,6 +39,16 @@ void RegisterConsoleTypes() {
         .Op("SacaTextosPalo", &M::SacaTextosPalo)
         .Op("KillPlayer", &M::KillPlayer)
         .Op("Reload", &M::Reload);
+
+    using E = EasterEgg;
+    engine::DeclareComponent<E>("EasterEgg")
+        .Base<KeyboardTerminal>()
+        .Field("easterAbiero", &E::easterAbiero)
+        .Field("pantallas", &E::pantallas)
+        .Field("m_MainTexture", &E::m_MainTexture)
+        .Field("canal", &E::canal)
+        .Op("CompletadoPassword", &E::CompletadoPassword)
+        .Op("WrongPass", &E::WrongPass);
 }
 
 }  // namespace umbravox
