@@ -1,7 +1,7 @@
 // The security room on a bare floor with the real level flow, game manager and sound manager, links that
 // record what the room asks of the player, and a picture server on 127.0.0.1: door sets and the refusal of
 // a set not reached yet, what each typed entry does, the card, the wall number across restarts of the room,
-// the keys, the trap, and the special words' pictures.
+// the special words' pictures, and the special-word screen.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "platform/services/ServicesModule.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TouchScreenKeyboard.h"
+#include "props/EasterEgg.h"
 #include "props/MeshBlinkManager.h"
 #include "puzzles/EasterURL.h"
 #include "tests/platform/services/support/LoopbackHttpServer.h"
@@ -313,6 +314,40 @@ TEST_F(SecurityConsoleTest, AFailedPictureLeavesTheFramesAsTheyAre) {
     EXPECT_EQ(FrameTexture("Frame1"), "poster");
     EXPECT_EQ(FrameTexture("Frame2"), "poster");
     EXPECT_TRUE(tw.log().Contains("the renderers keep what they show"));
+}
+
+// One word per screen, in any case; a word off the list or a second one leaves the screen as it is.
+TEST_F(SecurityConsoleTest, TheSpecialWordScreenLightsUpForTheFirstListedWordOnly) {
+    Load(RoomData());
+    Json screen = {
+        {"name", "EggScreen"},
+        {"layer", 3},
+        {"components",
+         {{{"type", "Renderer"}},
+          {{"type", "EasterEgg"},
+           {"fields",
+            {{"pantallas", "/EggScreen"}, {"m_MainTexture", "static"}, {"canal", {"Conductor"}}}}}}}};
+    tw.LoadSceneText(Json({{"objects", {screen}}}).dump(), "EggScene");
+    tw.Step();
+    EasterEgg& egg = *tw->Find("EggScreen")->GetComponent<EasterEgg>();
+    EXPECT_EQ(tw->Find("EggScreen")->GetComponent<engine::Renderer>()->GetTexture("_MainTex"), "static");
+    EXPECT_TRUE(tw.log().Contains("word 'Conductor' has capitals"));
+
+    const struct {
+        const char* typed;
+        bool lit;
+    } entries[] = {{"nobody", false}, {"", false}, {"CONDUCTOR", true}, {"conductor", true}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.typed);
+        egg.SacaTeclado();
+        tw.Step();
+        ASSERT_TRUE(Keyboard().visible()) << "the keyboard opens at once";
+        Keyboard().Type(entry.typed);
+        Keyboard().Done();
+        tw.Step();
+        EXPECT_EQ(egg.easterAbiero, entry.lit);
+        EXPECT_EQ(egg.object().layer(), entry.lit ? EasterEgg::kLitLayer : 3);
+    }
 }
 
 }  // namespace
