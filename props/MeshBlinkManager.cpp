@@ -19,6 +19,7 @@
 #include "props/AsciiLower.h"
 #include "puzzles/CogePassword.h"
 #include "puzzles/EasterURL.h"
+#include "threats/CameraPull.h"
 #include "threats/Disparando.h"
 
 namespace umbravox {
@@ -284,10 +285,7 @@ engine::Sequence MeshBlinkManager::Capture() {
     co_await engine::Wait(0.2f);
     Links(world()).Muerto();
     co_await engine::Wait(1.f);
-    CamController& rig = *CamController::instance;
-    rig.AfterJump();
-    rig.object().SetParent(nullptr, true);
-    rig.object().SetLocalScale(engine::Vec3(1.f));
+    GiveCameraBack();
 }
 
 void MeshBlinkManager::Reload() {
