@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameGestor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/render/Renderer.h"
@@ -21,7 +22,8 @@ void EasterEgg::OnStart() {
 }
 
 void EasterEgg::SacaTeclado() {
-    ShowHint("");
+    // An empty line clears the hint; it is shown as given, since "" is no text key.
+    if (GameGestor* manager = GameGestor::Instance.TryGet()) manager->SacaTextoLimpio("");
     StartKeyboardRoutine();
 }
 
