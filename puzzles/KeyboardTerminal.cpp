@@ -26,7 +26,7 @@ void KeyboardTerminal::StartKeyboardRoutine() {
 
 engine::Sequence KeyboardTerminal::KeyboardRoutine() {
     FreezeInteraction(true);
-    co_await engine::Wait(kOpenDelay);
+    if (openDelay_ > 0.f) co_await engine::Wait(openDelay_);
     auto* keyboard = world().GetSystem<engine::TouchScreenKeyboard>();
     if (keyboard == nullptr) {
         engine::Log::Warning(type().name + ": no on-screen keyboard on this platform; '" + object().name() +
@@ -56,9 +56,9 @@ void KeyboardTerminal::FreezeInteraction(bool frozen) {
     InteractionManagerScript* manager = InteractionManagerScript::Instance.TryGet();
     if (manager == nullptr) return;
     if (frozen)
-        manager->BeginCutscene(false);
+        manager->BeginCutscene(hideHudWhileTyping_);
     else
-        manager->EndCutscene(false);
+        manager->EndCutscene(hideHudWhileTyping_);
 }
 
 void KeyboardTerminal::PlaySound(const std::string& name) {

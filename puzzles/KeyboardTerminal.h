@@ -46,6 +46,10 @@ class KeyboardTerminal : public engine::Component {
     void ShowHint(const std::string& key);
     [[nodiscard]] std::string Localized(const std::string& key) const;
 
+    // For a screen whose typing hides the HUD and opens the keyboard at once (the special-word screen).
+    bool hideHudWhileTyping_ = false;  // = false // the freeze hides the HUD too
+    float openDelay_ = kOpenDelay;     // = 0.1 s // from the freeze to the keyboard; 0: at once
+
   private:
     engine::Sequence KeyboardRoutine();
 };

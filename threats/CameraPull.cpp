@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "player/CamController.h"
 
 namespace umbravox {
 
@@ -19,6 +20,13 @@ engine::Sequence PullCameraOntoBone(const engine::World& world, engine::Object& 
     camera.SetLocalRotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
     co_await engine::NextFrame();
     elapsedTime = 0.f;
+}
+
+void GiveCameraBack() {
+    CamController& rig = *CamController::instance;
+    rig.AfterJump();
+    rig.object().SetParent(nullptr, true);
+    rig.object().SetLocalScale(engine::Vec3(1.f));
 }
 
 }  // namespace umbravox

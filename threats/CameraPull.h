@@ -1,6 +1,7 @@
 #pragma once
 // The pull of a capture: the camera, already fastened to a bone, glides onto it in `waitTime` seconds and is
-// then set exactly on it, whatever the frame rate. Shared by the enemies' capture (JumpScare) and the boss's.
+// then set exactly on it, whatever the frame rate. Shared by the enemies' capture (JumpScare) and the boss's;
+// the hand-back at the end of a capture also by the security room's trap.
 
 #include "platform/core/Sequence.h"
 
@@ -16,5 +17,8 @@ namespace umbravox {
 // `elapsedTime`. `elapsedTime` is its owner's field, which outlives the sequence.
 engine::Sequence PullCameraOntoBone(const engine::World& world, engine::Object& camera, float& elapsedTime,
                                     float waitTime);
+
+// The end of a capture: the newest camera rig's AfterJump, unfastened from any bone, its scale reset to 1.
+void GiveCameraBack();
 
 }  // namespace umbravox

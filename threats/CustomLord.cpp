@@ -268,10 +268,7 @@ void CustomLord::QuitaRigid() {
 engine::Sequence CustomLord::SecuenciaAtaque() {
     // The player's own closing of a blow: the black cover at 1.1 s, the death rule at 2.3 s, then 1 s more.
     co_await playerSalud->SecuenciaAtaque();
-    CamController& rig = *CamController::instance;
-    rig.AfterJump();
-    rig.object().SetParent(nullptr, true);
-    rig.object().SetLocalScale(engine::Vec3(1.f));
+    GiveCameraBack();
 }
 
 }  // namespace umbravox

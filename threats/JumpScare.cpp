@@ -153,10 +153,7 @@ engine::Sequence JumpScare::SecuenciaAtaque() {
     }
     Links(world()).Muerto();
     co_await engine::Wait(1.f);
-    CamController& rig = *CamController::instance;
-    rig.AfterJump();
-    rig.object().SetParent(nullptr, true);
-    rig.object().SetLocalScale(engine::Vec3(1.f));
+    GiveCameraBack();
 }
 
 }  // namespace umbravox

@@ -22,6 +22,7 @@
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
 #include "player/PlayerTypes.h"
+#include "props/ConsoleTypes.h"
 #include "props/WorldPropsTypes.h"
 #include "puzzles/PuzzlesTypes.h"
 #include "puzzles/TerminalTypes.h"
@@ -69,6 +70,7 @@ constexpr std::array<void (*)(), static_cast<std::size_t>(GameTypes::Count)> kTy
     RegisterPuzzlesTypes,
     RegisterTerminalTypes,
     RegisterWorldPropsTypes,
+    RegisterConsoleTypes,
 }};
 
 constexpr std::array<engine::Phase, static_cast<std::size_t>(engine::Phase::Count)> kPhases = {

@@ -50,6 +50,7 @@ enum class GameTypes {
     Puzzles,
     Terminals,
     WorldProps,
+    Console,
     Count
 };
 
