@@ -22,6 +22,7 @@
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
 #include "player/PlayerTypes.h"
+#include "puzzles/MechanismTypes.h"
 #include "puzzles/PuzzlesTypes.h"
 #include "puzzles/TerminalTypes.h"
 #include "services/ServicesTypes.h"
@@ -67,6 +68,7 @@ constexpr std::array<void (*)(), static_cast<std::size_t>(GameTypes::Count)> kTy
     RegisterServicesTypes,
     RegisterPuzzlesTypes,
     RegisterTerminalTypes,
+    RegisterMechanismTypes,
 }};
 
 constexpr std::array<engine::Phase, static_cast<std::size_t>(engine::Phase::Count)> kPhases = {

@@ -49,6 +49,7 @@ enum class GameTypes {
     Services,
     Puzzles,
     Terminals,
+    Mechanisms,
     Count
 };
 

@@ -240,6 +240,11 @@ const Scenario kScenarios[] = {
      {"scene loaded MainMenu", "text MainMenu/Settings/DifficultyText \"Normal: el viaje tal como se pensó\"",
       "scene loaded ASalaLoader", "text Panel/dias \"Un nuevo día en el tren",
       "text PauseMenu/Panel/Resume/Label Seguir", "run end"}},
+    {"cables.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Press the key\"", "show CableOverlay", "show CableOverlay",
+      "sound play PuzzleOK", "text CableOverlay/CompletedBtn/Label Done",
+      "text Panel/pistasFondo/pistas \"The cables are fixed", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
