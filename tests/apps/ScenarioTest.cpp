@@ -245,6 +245,14 @@ const Scenario kScenarios[] = {
      {"text HUD/InteractionTextLabel \"Press the key\"", "show CableOverlay", "show CableOverlay",
       "sound play PuzzleOK", "text CableOverlay/CompletedBtn/Label Done",
       "text Panel/pistasFondo/pistas \"The cables are fixed", "run end"}},
+    {"cabins.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"The gun needs a battery\"", "sound play inocular", "hide HUD",
+      "sound play lockpick", "text Cabins/ActionHud/Counter \"Citizens inoculated :1 / 12\"",
+      "sound play 14PickHeavy2", "show HUD", "text Cabins/ActionHud/Counter \"Citizens inoculated :10 / 12\"",
+      "text Panel/pistasFondo/pistas \"The gun needs a battery\"",
+      "text Cabins/ActionHud/Counter \"Citizens inoculated :12 / 12\"", "sound play PuzzleOK",
+      "text Panel/pistasFondo/pistas \"Door 15 of the console is open\"", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
