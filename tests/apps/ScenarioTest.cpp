@@ -253,6 +253,11 @@ const Scenario kScenarios[] = {
       "text Panel/pistasFondo/pistas \"The gun needs a battery\"",
       "text Cabins/ActionHud/Counter \"Citizens inoculated :12 / 12\"", "sound play PuzzleOK",
       "text Panel/pistasFondo/pistas \"Door 15 of the console is open\"", "run end"}},
+    {"platform.txt",
+     kGameScene,
+     {"sound play PuzzleOk", "sound play Pressure_Release",
+      "text Panel/pistasFondo/pistas \"The platform moves out\"", "sound play PuzzleOk",
+      "text Panel/pistasFondo/pistas \"The platform moves back\"", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
