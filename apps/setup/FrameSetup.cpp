@@ -24,6 +24,7 @@
 #include "player/PlayerTypes.h"
 #include "props/ConsoleTypes.h"
 #include "props/WorldPropsTypes.h"
+#include "puzzles/MechanismTypes.h"
 #include "puzzles/PuzzlesTypes.h"
 #include "puzzles/TerminalTypes.h"
 #include "services/ServicesTypes.h"
@@ -71,6 +72,7 @@ constexpr std::array<void (*)(), static_cast<std::size_t>(GameTypes::Count)> kTy
     RegisterTerminalTypes,
     RegisterWorldPropsTypes,
     RegisterConsoleTypes,
+    RegisterMechanismTypes,
 }};
 
 constexpr std::array<engine::Phase, static_cast<std::size_t>(engine::Phase::Count)> kPhases = {

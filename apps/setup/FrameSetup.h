@@ -51,6 +51,7 @@ enum class GameTypes {
     Terminals,
     WorldProps,
     Console,
+    Mechanisms,
     Count
 };
 
