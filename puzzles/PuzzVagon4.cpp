@@ -103,7 +103,7 @@ void PuzzVagon4::SetSteering(bool on) {
 
 void PuzzVagon4::SetDropButton(bool on) {
     // Label, image and button go together: a visible label on a dead button would mislead.
-    widget::Show(mBtnSoltar, on);
+    if (mBtnSoltar) widget::Show(mBtnSoltar, on);
 }
 
 void PuzzVagon4::SetControlsShown(bool on) {

@@ -1,0 +1,228 @@
+// The wheel wagon's wheels and crane, the trivia doors and the crane carrier's rails, on the shipped game
+// scene: the wheel count and its single finish, the carrier kept on its rails whichever way round the
+// bounds are given, and trivia replies that always hand play back.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/GameGestor.h"
+#include "core/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/DataStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/core/World.h"
+#include "player/CamController.h"
+#include "puzzles/CtrlGancho.h"
+#include "puzzles/PuzzVagon4.h"
+#include "puzzles/PuzzVagon5.h"
+#include "settings/MenuHUD.h"
+#include "tests/apps/GameSession.h"
+
+namespace umbravox::app::testing {
+namespace {
+
+constexpr double kSettled = 2.5;  // s: the level content has loaded
+
+template <class T>
+T& On(GameSession& game, std::string_view path) {
+    engine::Object* o = game.Find(path);
+    if (o == nullptr) throw std::runtime_error("no object " + std::string(path));
+    T* c = o->GetComponent<T>();
+    if (c == nullptr) throw std::runtime_error("no component on " + std::string(path));
+    return *c;
+}
+
+std::string Hint() {
+    return widget::Text(MenuHUD::Instance->pistas);
+}
+
+// [SECTION] Wheels
+
+TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
+    enum Op { Wheel, Shortcut };
+    struct Case {
+        const char* name;
+        std::vector<Op> ops;
+        std::vector<std::string> hints;  // the hint after each operation
+        bool finished;
+    };
+    const Case cases[] = {
+        {"four wheels",
+         {Wheel, Wheel, Wheel, Wheel},
+         {"Wheels broken: 1/4", "Wheels broken: 2/4", "Wheels broken: 3/4", "Wheels broken: 4/4"},
+         true},
+        {"three wheels",
+         {Wheel, Wheel, Wheel},
+         {"Wheels broken: 1/4", "Wheels broken: 2/4", "Wheels broken: 3/4"},
+         false},
+        {"the shortcut at once", {Shortcut}, {"Wheels broken: 4/4"}, true},
+        {"the shortcut after two wheels",
+         {Wheel, Wheel, Shortcut},
+         {"Wheels broken: 1/4", "Wheels broken: 2/4", "Wheels broken: 4/4"},
+         true},
+        {"a wheel and the shortcut after the finish",
+         {Wheel, Wheel, Wheel, Wheel, Wheel, Shortcut},
+         {"Wheels broken: 1/4", "Wheels broken: 2/4", "Wheels broken: 3/4", "Wheels broken: 4/4",
+          "Wheels broken: 4/4", "Wheels broken: 4/4"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession game("ASalaLoader");
+        game.Seconds(kSettled);
+        PuzzVagon4& wagon = On<PuzzVagon4>(game, "Wagon5/Script");
+        engine::LogCapture log;
+        for (std::size_t i = 0; i < c.ops.size(); ++i) {
+            if (c.ops[i] == Wheel)
+                wagon.RotaRueda();
+            else
+                wagon.FinRuedas();
+            EXPECT_EQ(Hint(), c.hints[i]) << "after operation " << i;
+        }
+        // The way is freed, the cutscene played and the chapter reported exactly once, or not at all.
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "PuzzVagon4: CustomAnalytics.Lv1Done"),
+                  c.finished ? 1 : 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "PuzzVagon4: ObjectPool.StopFloor"), c.finished ? 1 : 0);
+        game.Seconds(0.1);
+        EXPECT_EQ(game.Find("Wagon5/FixedFloor")->activeSelf(), c.finished);
+    }
+}
+
+// [SECTION] Crane
+
+TEST(CraneCarrier, StaysOnItsRailsWhicheverWayRoundTheBoundsAreGiven) {
+    struct Case {
+        const char* name;
+        engine::Vec3 at;
+        engine::Vec3 kept;
+    };
+    const Case cases[] = {
+        {"inside", {0.5f, 1.f, 95.f}, {0.5f, 2.4f, 95.f}},
+        {"beyond the high x", {3.f, 2.4f, 95.f}, {1.2f, 2.4f, 95.f}},
+        {"beyond the low x", {-3.f, 2.4f, 95.f}, {-1.2f, 2.4f, 95.f}},
+        {"beyond the high z", {0.f, 2.4f, 120.f}, {0.f, 2.4f, 99.3f}},
+        {"before the low z", {0.f, 2.4f, 80.f}, {0.f, 2.4f, 94.3f}},
+        {"out on both", {-9.f, 0.f, 0.f}, {-1.2f, 2.4f, 94.3f}},
+    };
+    GameSession game("ASalaLoader");
+    game.Seconds(kSettled);
+    CtrlGancho& crane = On<CtrlGancho>(game, "Wagon5/Crane/Carrier");
+    for (bool highFirst : {true, false}) {
+        crane.boundx1 = highFirst ? 1.2f : -1.2f;
+        crane.boundx2 = -crane.boundx1;
+        crane.boundz1 = highFirst ? 99.3f : 94.3f;
+        crane.boundz2 = highFirst ? 94.3f : 99.3f;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (highFirst ? ", high bounds first" : ", low bounds first"));
+            const engine::Vec3 kept = crane.Clamped(c.at);
+            EXPECT_FLOAT_EQ(kept.x, c.kept.x);
+            EXPECT_FLOAT_EQ(kept.y, c.kept.y);
+            EXPECT_FLOAT_EQ(kept.z, c.kept.z);
+        }
+    }
+}
+
+TEST(CraneCarrier, APushBeyondTheRailIsUndoneOnTheNextPhysicsStepAndTheStickStopsWhenDisabled) {
+    GameSession game("ASalaLoader");
+    game.Seconds(kSettled);
+    CtrlGancho& crane = On<CtrlGancho>(game, "Wagon5/Crane/Carrier");
+    engine::Object& carrier = crane.object();
+    crane.SetEnabled(true);
+    carrier.SetPosition({5.f, 0.f, 96.f});
+    game.Seconds(0.05);
+    EXPECT_FLOAT_EQ(carrier.Position().x, 1.2f);
+    EXPECT_FLOAT_EQ(carrier.Position().y, 2.4f);
+    crane.SetEnabled(false);
+    carrier.SetPosition({5.f, 0.f, 96.f});
+    game.Seconds(0.05);
+    EXPECT_FLOAT_EQ(carrier.Position().x, 5.f);
+}
+
+// [SECTION] Trivia doors
+
+class TriviaDoors : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.Seconds(kSettled);
+        engine::World& w = game.world();
+        MenuHUD& menu = *MenuHUD::Instance;
+        engine::Object& window = w.CreateObject("TriviaWindow", &menu.object());
+        menu.wdTrivia = &window;
+        menu.askFrase = &w.CreateObject("Ask", &window);
+        menu.reply1 = &w.CreateObject("Reply1", &window);
+        menu.reply2 = &w.CreateObject("Reply2", &window);
+        menu.reply3 = &w.CreateObject("Reply3", &window);
+        engine::Object& script = w.CreateObject("TriviaScript");
+        wagon = script.AddComponent<PuzzVagon5>();
+        for (int i = 0; i < 4; ++i) {
+            engine::Object& door = w.CreateObject("Door" + std::to_string(i + 1));
+            engine::Animator* anim = door.AddComponent<engine::Animator>();
+            anim->controller = static_cast<engine::AnimatorController*>(w.data().LoadAsset(
+                "level/GuardDoor", *engine::Registry::Instance().Find(typeid(engine::AnimatorController))));
+            doors.push_back(anim);
+        }
+        wagon->door1 = &doors[0]->object();
+        wagon->door2 = &doors[1]->object();
+        wagon->door3 = &doors[2]->object();
+        wagon->door4 = &doors[3]->object();
+    }
+
+    GameSession game{"ASalaLoader"};
+    PuzzVagon5* wagon = nullptr;
+    std::vector<engine::Animator*> doors;
+};
+
+TEST_F(TriviaDoors, AnyReplyOpensTheCurrentDoorAndHandsPlayBack) {
+    engine::LogCapture log;
+    for (int question = 1; question <= 4; ++question) {
+        for (int reply : {1, 2, 3}) {
+            SCOPED_TRACE("question " + std::to_string(question) + ", reply " + std::to_string(reply));
+            for (engine::Animator* door : doors)
+                door->ResetTrigger("Open");
+            GameGestor::Instance->PrevioCutscene();
+            wagon->Pregunta(question);
+            EXPECT_TRUE(MenuHUD::Instance->wdTrivia->activeSelf());
+            wagon->Respuesta(reply);
+            EXPECT_FALSE(MenuHUD::Instance->wdTrivia->activeSelf());
+            for (int d = 0; d < 4; ++d)
+                EXPECT_EQ(doors[static_cast<std::size_t>(d)]->IsTriggerSet("Open"), d == question - 1)
+                    << "door " << d + 1;
+            EXPECT_FALSE(GameGestor::Instance->enCinematica);
+            EXPECT_TRUE(CamController::instance->canLook);
+        }
+        game.Seconds(0.05);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(TriviaDoors, AReplyWithNoQuestionHidesTheWindowAndHandsPlayBack) {
+    for (int step : {0, 6, -1}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        GameGestor::Instance->PrevioCutscene();
+        wagon->Pregunta(step);
+        EXPECT_TRUE(MenuHUD::Instance->wdTrivia->activeSelf());
+        wagon->Respuesta(2);
+        EXPECT_FALSE(MenuHUD::Instance->wdTrivia->activeSelf());
+        EXPECT_FALSE(GameGestor::Instance->enCinematica);
+        EXPECT_TRUE(CamController::instance->canLook);
+    }
+}
+
+TEST_F(TriviaDoors, TheFinalQuestionLeadsToTheWagonsEndOnce) {
+    wagon->Pregunta(5);
+    EXPECT_FALSE(MenuHUD::Instance->reply3->activeSelf());
+    wagon->Respuesta(1);
+    EXPECT_TRUE(GameGestor::Instance->enCinematica);
+    EXPECT_FALSE(wagon->acabadolv6);
+    game.Seconds(PuzzVagon5::kEndDelay + 0.1);
+    EXPECT_TRUE(wagon->acabadolv6);
+}
+
+}  // namespace
+}  // namespace umbravox::app::testing
