@@ -19,7 +19,7 @@ constexpr float kDrivingFov = 90.f;  // degrees
 
 void CtrlRobot::SetHeight() {
     engine::Vec3 p = object().Position();
-    p.y = kHeight;
+    p.y = altura;
     object().SetPosition(p);
 }
 
@@ -70,6 +70,14 @@ void CtrlRobot::OnUpdate() {
     object().SetRotation(object().Rotation() *
                          glm::angleAxis(glm::radians(rotation * dt), engine::Vec3(0.f, 1.f, 0.f)));
     movement = engine::Vec3(translation, 0.f, 0.f);
+}
+
+void CtrlRobot::OnDisable() {
+    canUSeRobot = false;
+    movement = engine::Vec3(0.f);
+    if (!sonando) return;
+    sonando = false;
+    if (SoundManager* sound = SoundManager::Instance.TryGet()) sound->StopSound(kMotor);
 }
 
 void CtrlRobot::OnFixedUpdate() {

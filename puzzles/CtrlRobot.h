@@ -9,6 +9,7 @@
 // - Each physics step: the motor sound "12RobotMove" starts when the robot begins to move and stops when
 //   it stands still (once each); the camera faces the driving direction; the body moves by its rotation
 //   applied to `movement`.
+// - Disabled (the player leaves it), it stops reading the stick, stands still and silences its motor.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -23,7 +24,6 @@ namespace umbravox {
 
 class CtrlRobot : public engine::Component {
   public:
-    static constexpr float kHeight = 0.65f;       // m: world y the robot stands at when placed
     static constexpr float kPlaceAgain = 0.2f;    // s: the height is set once more after placing
     static constexpr float kDriveFollowUp = 1.f;  // s from TomaControlRomba to the controls
     static constexpr float kCraneFollowUp = 2.f;  // s from ControlaGrua to the controls
@@ -40,6 +40,7 @@ class CtrlRobot : public engine::Component {
     bool controlRomba = true;                        // = true // driving mode; false: crane mode
     engine::Ref<engine::Rigidbody> mBody;            // scene: the robot's body; none moves this object
     engine::Vec3 camOffset{0.184f, 0.86f, -0.063f};  // m: the camera's place on the robot
+    float altura = 0.65f;                            // = 0.65 // m: world y the robot stands at when placed
 
     void MyOnEnable();
     void TomaControlRomba();
@@ -47,6 +48,7 @@ class CtrlRobot : public engine::Component {
 
   protected:
     void OnUpdate() override;
+    void OnDisable() override;
     void OnFixedUpdate() override;
 
   private:

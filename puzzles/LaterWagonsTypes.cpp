@@ -46,6 +46,7 @@ void DeclareDrivenDevices() {
         .Field("controlRomba", &R::controlRomba)
         .Field("mBody", &R::mBody)
         .Field("camOffset", &R::camOffset)
+        .Field("altura", &R::altura)
         .Op("MyOnEnable", &R::MyOnEnable)
         .Op("TomaControlRomba", &R::TomaControlRomba)
         .Op("ControlaGrua", &R::ControlaGrua);

@@ -240,7 +240,8 @@ const Scenario kScenarios[] = {
      {"scene loaded MainMenu", "text MainMenu/Settings/DifficultyText \"Normal: el viaje tal como se pensó\"",
       "scene loaded ASalaLoader", "text Panel/dias \"Un nuevo día en el tren",
       "text PauseMenu/Panel/Resume/Label Seguir", "run end"}},
-    // The wheel wagon: the wheels' count and the freed way; the crane steered with the second stick.
+    // The wheel wagon: the wheels' count and the freed way; the crane steered with the second stick; the
+    // finished robot driven with it.
     {"wheels.txt",
      kGameScene,
      {"text Panel/pistasFondo/pistas \"Wheels broken: 1/4\"",
@@ -248,6 +249,9 @@ const Scenario kScenarios[] = {
       "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "PuzzVagon4: CustomAnalytics.Lv1Done",
       "hide HUD", "run end"}},
     {"crane.txt", kGameScene, {"script 27: axis CamControl2 1", "script 33: axis CamControl -1", "run end"}},
+    {"robotdrive.txt",
+     kGameScene,
+     {"sound play 11InitRobotMove", "sound play 12RobotMove", "sound stop 12RobotMove", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
