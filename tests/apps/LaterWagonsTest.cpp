@@ -17,8 +17,11 @@
 #include "platform/core/Object.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
 #include "player/CamController.h"
 #include "puzzles/CtrlGancho.h"
+#include "puzzles/CtrlRobot.h"
+#include "puzzles/MoveBasico.h"
 #include "puzzles/PuzzVagon4.h"
 #include "puzzles/PuzzVagon5.h"
 #include "settings/MenuHUD.h"
@@ -222,6 +225,80 @@ TEST_F(TriviaDoors, TheFinalQuestionLeadsToTheWagonsEndOnce) {
     EXPECT_FALSE(wagon->acabadolv6);
     game.Seconds(PuzzVagon5::kEndDelay + 0.1);
     EXPECT_TRUE(wagon->acabadolv6);
+}
+
+// [SECTION] Camera rail and robot
+
+TEST(CameraRail, ARepeatedPressOrAPressDuringASlideDoesNothing) {
+    GameSession game("ASalaLoader");
+    game.Seconds(kSettled);
+    engine::World& w = game.world();
+    MoveBasico& rail = On<MoveBasico>(game, "Wagon2Puzzles/Factory/Rail");
+    engine::Object& left = w.CreateObject("Left");
+    left.SetLocalPosition({-0.5f, 0.f, 0.f});
+    engine::Object& right = w.CreateObject("Right");
+    right.SetLocalPosition({0.5f, 0.f, 0.f});
+    rail.positionToMoveTo = &left;
+    rail.positionToMoveTo2 = &right;
+    engine::Object& cam = CamController::instance->object();
+    CamController::instance->SetEnabled(false);  // as on the rail: the camera no longer follows the player
+    cam.SetParent(&w.CreateObject("Guide"), false);
+    cam.SetLocalPosition({0.f, 0.2f, 0.1f});
+
+    rail.RotandoZ(false);
+    EXPECT_FALSE(rail.busy) << "a release starts nothing";
+    rail.RotandoZ(true);
+    EXPECT_TRUE(rail.busy);
+    game.Seconds(0.3);
+    rail.RotandoX(true);  // during the slide: ignored
+    EXPECT_TRUE(rail.toLeft);
+    EXPECT_FALSE(rail.toRight);
+    game.Seconds(0.9);
+    EXPECT_FALSE(rail.busy);
+    EXPECT_FLOAT_EQ(cam.localPosition().x, -0.5f);
+    EXPECT_FLOAT_EQ(cam.localPosition().y, 0.2f);
+    EXPECT_FLOAT_EQ(cam.localPosition().z, 0.1f);
+
+    rail.RotandoZ(true);  // already there: ignored
+    EXPECT_FALSE(rail.busy);
+    rail.RotandoX(true);
+    game.Seconds(1.2);
+    EXPECT_TRUE(rail.toRight);
+    EXPECT_FLOAT_EQ(cam.localPosition().x, 0.5f);
+}
+
+TEST(DrivenRobot, DrivesWithTheSecondAxisAndTurnsWithTheFirstUnlessInverted) {
+    struct Case {
+        const char* name;
+        bool inverted;
+        const char* axis;
+        bool drives;  // else it turns
+    };
+    const Case cases[] = {
+        {"drive axis", false, "CamControl2", true},
+        {"turn axis", false, "CamControl", false},
+        {"drive axis, inverted", true, "CamControl", true},
+        {"turn axis, inverted", true, "CamControl2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession game("ASalaLoader");
+        game.Seconds(kSettled);
+        engine::Object* robotObject = game.Find("Wagon2Puzzles/Factory/Robot");
+        robotObject->SetActive(true);
+        CtrlRobot& robot = *robotObject->GetComponent<CtrlRobot>();
+        robot.invertido = c.inverted;
+        robot.canUSeRobot = true;
+        const engine::Quat turnedBefore = robotObject->Rotation();
+        game.world().GetSystem<engine::InputSystem>()->SetAxis(c.axis, 1.f);
+        game.Seconds(0.2);
+        EXPECT_EQ(robot.movement != engine::Vec3(0.f), c.drives);
+        EXPECT_EQ(robot.sonando, c.drives) << "the motor runs exactly while it drives";
+        EXPECT_EQ(glm::dot(turnedBefore, robotObject->Rotation()) < 0.9999f, !c.drives);
+        game.world().GetSystem<engine::InputSystem>()->SetAxis(c.axis, 0.f);
+        game.Seconds(0.1);
+        EXPECT_FALSE(robot.sonando);
+    }
 }
 
 }  // namespace
