@@ -15,6 +15,7 @@
 #include "puzzles/MoveBasico.h"
 #include "puzzles/PuzzVagon2.h"
 #include "puzzles/PuzzVagon4.h"
+#include "puzzles/PuzzVagon4Ext.h"
 #include "puzzles/PuzzVagon5.h"
 
 namespace umbravox {
@@ -116,6 +117,26 @@ void DeclareWheelWagon() {
         .Field("mbody", &C::mbody)
         .Op("CajaMovida", &C::CajaMovida)
         .Op("SueltaCaja", &C::SueltaCaja);
+    using E = PuzzVagon4Ext;
+    engine::DeclareComponent<E>("PuzzVagon4Ext")
+        .Field("cuboBlocqueo", &E::cuboBlocqueo)
+        .Field("worker1", &E::worker1)
+        .Field("worker2", &E::worker2)
+        .Field("antorcha", &E::antorcha)
+        .Field("antorchaWorker", &E::antorchaWorker)
+        .Field("ruedas", &E::ruedas)
+        .Field("maquiOff", &E::maquiOff)
+        .Field("mAnim", &E::mAnim)
+        .Field("posUno", &E::posUno)
+        .Field("worker", &E::worker)
+        .Field("Door6", &E::Door6)
+        .Field("union", &E::uniones)
+        .Op("MotorRoto", &E::MotorRoto)
+        .Op("ApagaMaquinas", &E::ApagaMaquinas)
+        .Op("ActivaWorkersComer", &E::ActivaWorkersComer)
+        .Op("ActivaRuedas", &E::ActivaRuedas)
+        .Op("QuemaGancho", &E::QuemaGancho)
+        .Op("AvisaWorker", &E::AvisaWorker);
 }
 
 void DeclareTriviaWagon() {

@@ -241,7 +241,7 @@ const Scenario kScenarios[] = {
       "scene loaded ASalaLoader", "text Panel/dias \"Un nuevo día en el tren",
       "text PauseMenu/Panel/Resume/Label Seguir", "run end"}},
     // The wheel wagon: the wheels' count and the freed way; the crane steered with the second stick; the
-    // finished robot driven with it.
+    // finished robot driven with it; the machines and the welded hook.
     {"wheels.txt",
      kGameScene,
      {"text Panel/pistasFondo/pistas \"Wheels broken: 1/4\"",
@@ -252,6 +252,11 @@ const Scenario kScenarios[] = {
     {"robotdrive.txt",
      kGameScene,
      {"sound play 11InitRobotMove", "sound play 12RobotMove", "sound stop 12RobotMove", "run end"}},
+    {"machines.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
+      "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
+      "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "sound play PuzzleOK", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
