@@ -23,6 +23,7 @@
 #include "puzzles/CtrlRobot.h"
 #include "puzzles/MoveBasico.h"
 #include "puzzles/PuzzVagon4.h"
+#include "puzzles/PuzzVagon4Ext.h"
 #include "puzzles/PuzzVagon5.h"
 #include "settings/MenuHUD.h"
 #include "tests/apps/GameSession.h"
@@ -298,6 +299,24 @@ TEST(DrivenRobot, DrivesWithTheSecondAxisAndTurnsWithTheFirstUnlessInverted) {
         game.world().GetSystem<engine::InputSystem>()->SetAxis(c.axis, 0.f);
         game.Seconds(0.1);
         EXPECT_FALSE(robot.sonando);
+    }
+}
+
+// [SECTION] Machines and the welded hook
+
+TEST(WeldedHook, UsesAfterTheFourthJointRepeatTheCompletionWithoutCountingOn) {
+    GameSession game("ASalaLoader");
+    game.Seconds(kSettled);
+    PuzzVagon4Ext& wagon = On<PuzzVagon4Ext>(game, "Wagon6/Script");
+    const char* const hints[] = {"Joint welded: 1/4", "Joint welded: 2/4", "Joint welded: 3/4",
+                                 "The hook holds: the way is open", "The hook holds: the way is open"};
+    for (int use = 0; use < 5; ++use) {
+        SCOPED_TRACE("use " + std::to_string(use + 1));
+        wagon.QuemaGancho();
+        EXPECT_EQ(Hint(), hints[use]);
+        EXPECT_EQ(wagon.uniones, use < 4 ? use + 1 : 4);
+        game.Seconds(0.05);
+        EXPECT_EQ(game.world().Find("Wagon6/Door6") != nullptr, use < 3);
     }
 }
 
