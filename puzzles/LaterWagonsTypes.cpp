@@ -5,6 +5,7 @@
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Reflect.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
@@ -17,6 +18,7 @@
 #include "puzzles/PuzzVagon4.h"
 #include "puzzles/PuzzVagon4Ext.h"
 #include "puzzles/PuzzVagon5.h"
+#include "puzzles/PuzzVagon6.h"
 
 namespace umbravox {
 
@@ -139,7 +141,7 @@ void DeclareWheelWagon() {
         .Op("AvisaWorker", &E::AvisaWorker);
 }
 
-void DeclareTriviaWagon() {
+void DeclareTriviaAndRadioWagons() {
     using P = PuzzVagon5;
     engine::DeclareComponent<P>("PuzzVagon5")
         .Field("prenda", &P::prenda)
@@ -167,6 +169,20 @@ void DeclareTriviaWagon() {
         .Op("FinCinematica", &P::FinCinematica)
         .Op("CambiaTextura", &P::CambiaTextura)
         .Op("CogeItemEffect", &P::CogeItemEffect);
+    using S = PuzzVagon6;
+    engine::DeclareComponent<S>("PuzzVagon6")
+        .Field("partePalo", &S::partePalo)
+        .Field("paloFinal", &S::paloFinal)
+        .Field("codeMagento", &S::codeMagento)
+        .Field("ViceCapi", &S::ViceCapi)
+        .Field("goal", &S::goal)
+        .Field("DoorVice", &S::DoorVice)
+        .Field("cvRadio", &S::cvRadio)
+        .Field("cvRadioScene", &S::cvRadioScene)
+        .Op("FabricaPalo", &S::FabricaPalo)
+        .Op("CogeCode", &S::CogeCode)
+        .Op("RadioCompleted", &S::RadioCompleted)
+        .Op("UsandoRadio", &S::UsandoRadio);
 }
 
 }  // namespace
@@ -174,7 +190,7 @@ void DeclareTriviaWagon() {
 void DeclareLaterWagons() {
     DeclareDrivenDevices();
     DeclareWheelWagon();
-    DeclareTriviaWagon();
+    DeclareTriviaAndRadioWagons();
 }
 
 }  // namespace umbravox

@@ -18,6 +18,7 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
 #include "player/CamController.h"
 #include "puzzles/CtrlGancho.h"
 #include "puzzles/CtrlRobot.h"
@@ -25,6 +26,7 @@
 #include "puzzles/PuzzVagon4.h"
 #include "puzzles/PuzzVagon4Ext.h"
 #include "puzzles/PuzzVagon5.h"
+#include "puzzles/PuzzVagon6.h"
 #include "settings/MenuHUD.h"
 #include "tests/apps/GameSession.h"
 
@@ -318,6 +320,37 @@ TEST(WeldedHook, UsesAfterTheFourthJointRepeatTheCompletionWithoutCountingOn) {
         game.Seconds(0.05);
         EXPECT_EQ(game.world().Find("Wagon6/Door6") != nullptr, use < 3);
     }
+}
+
+// [SECTION] Radio
+
+TEST(RadioOverlay, LeavingItLetsTheRadioOpenAgainAndTheWinClosesItForGood) {
+    GameSession game("ASalaLoader");
+    game.Seconds(kSettled);
+    engine::World& w = game.world();
+    engine::Object& prototype = w.CreateObject("RadioOverlay");
+    prototype.SetActive(false);
+    w.CreateObject("BtnCompleted", &prototype).AddComponent<engine::Button>();
+    w.CreateObject("BtnExit", &prototype).AddComponent<engine::Button>();
+    PuzzVagon6& wagon = *w.CreateObject("RadioScript").AddComponent<PuzzVagon6>();
+    wagon.cvRadio = engine::TemplateRef("test/RadioOverlay", &prototype);
+    auto press = [&](const char* button) {
+        wagon.cvRadioScene->FindChild(button)->GetComponent<engine::Button>()->Press();
+    };
+
+    wagon.RadioCompleted();
+    ASSERT_TRUE(wagon.cvRadioScene);
+    engine::Object* first = wagon.cvRadioScene.TryGet();
+    wagon.RadioCompleted();
+    EXPECT_EQ(wagon.cvRadioScene.TryGet(), first) << "one overlay at a time";
+    press(PuzzVagon6::kExitButton);
+    EXPECT_FALSE(wagon.cvRadioScene);
+
+    wagon.RadioCompleted();
+    ASSERT_TRUE(wagon.cvRadioScene);
+    press(PuzzVagon6::kWinButton);
+    EXPECT_FALSE(wagon.cvRadioScene);
+    EXPECT_EQ(Hint(), "The radio answers: someone is coming");
 }
 
 }  // namespace
