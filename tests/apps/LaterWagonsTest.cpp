@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,15 +33,6 @@ namespace umbravox::app::testing {
 namespace {
 
 constexpr double kSettled = 2.5;  // s: the level content has loaded
-
-template <class T>
-T& On(GameSession& game, std::string_view path) {
-    engine::Object* o = game.Find(path);
-    if (o == nullptr) throw std::runtime_error("no object " + std::string(path));
-    T* c = o->GetComponent<T>();
-    if (c == nullptr) throw std::runtime_error("no component on " + std::string(path));
-    return *c;
-}
 
 std::string Hint() {
     return widget::Text(MenuHUD::Instance->pistas);
@@ -82,7 +72,7 @@ TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
         SCOPED_TRACE(c.name);
         GameSession game("ASalaLoader");
         game.Seconds(kSettled);
-        PuzzVagon4& wagon = On<PuzzVagon4>(game, "Wagon5/Script");
+        PuzzVagon4& wagon = *game.Find("Wagon5/Script")->GetComponent<PuzzVagon4>();
         engine::LogCapture log;
         for (std::size_t i = 0; i < c.ops.size(); ++i) {
             if (c.ops[i] == Wheel)
@@ -118,7 +108,7 @@ TEST(CraneCarrier, StaysOnItsRailsWhicheverWayRoundTheBoundsAreGiven) {
     };
     GameSession game("ASalaLoader");
     game.Seconds(kSettled);
-    CtrlGancho& crane = On<CtrlGancho>(game, "Wagon5/Crane/Carrier");
+    CtrlGancho& crane = *game.Find("Wagon5/Crane/Carrier")->GetComponent<CtrlGancho>();
     for (bool highFirst : {true, false}) {
         crane.boundx1 = highFirst ? 1.2f : -1.2f;
         crane.boundx2 = -crane.boundx1;
@@ -137,7 +127,7 @@ TEST(CraneCarrier, StaysOnItsRailsWhicheverWayRoundTheBoundsAreGiven) {
 TEST(CraneCarrier, APushBeyondTheRailIsUndoneOnTheNextPhysicsStepAndTheStickStopsWhenDisabled) {
     GameSession game("ASalaLoader");
     game.Seconds(kSettled);
-    CtrlGancho& crane = On<CtrlGancho>(game, "Wagon5/Crane/Carrier");
+    CtrlGancho& crane = *game.Find("Wagon5/Crane/Carrier")->GetComponent<CtrlGancho>();
     engine::Object& carrier = crane.object();
     crane.SetEnabled(true);
     carrier.SetPosition({5.f, 0.f, 96.f});
@@ -236,7 +226,7 @@ TEST(CameraRail, ARepeatedPressOrAPressDuringASlideDoesNothing) {
     GameSession game("ASalaLoader");
     game.Seconds(kSettled);
     engine::World& w = game.world();
-    MoveBasico& rail = On<MoveBasico>(game, "Wagon2Puzzles/Factory/Rail");
+    MoveBasico& rail = *game.Find("Wagon2Puzzles/Factory/Rail")->GetComponent<MoveBasico>();
     engine::Object& left = w.CreateObject("Left");
     left.SetLocalPosition({-0.5f, 0.f, 0.f});
     engine::Object& right = w.CreateObject("Right");
@@ -309,7 +299,7 @@ TEST(DrivenRobot, DrivesWithTheSecondAxisAndTurnsWithTheFirstUnlessInverted) {
 TEST(WeldedHook, UsesAfterTheFourthJointRepeatTheCompletionWithoutCountingOn) {
     GameSession game("ASalaLoader");
     game.Seconds(kSettled);
-    PuzzVagon4Ext& wagon = On<PuzzVagon4Ext>(game, "Wagon6/Script");
+    PuzzVagon4Ext& wagon = *game.Find("Wagon6/Script")->GetComponent<PuzzVagon4Ext>();
     const char* const hints[] = {"Joint welded: 1/4", "Joint welded: 2/4", "Joint welded: 3/4",
                                  "The hook holds: the way is open", "The hook holds: the way is open"};
     for (int use = 0; use < 5; ++use) {

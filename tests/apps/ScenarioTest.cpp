@@ -256,7 +256,7 @@ const Scenario kScenarios[] = {
      kGameScene,
      {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
       "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
-      "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "sound play PuzzleOK", "run end"}},
+      "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
