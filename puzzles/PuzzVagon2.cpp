@@ -18,6 +18,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "player/CamController.h"
 #include "player/TouchActions.h"
+#include "puzzles/CameraHold.h"
 #include "puzzles/PendingLink.h"
 #include "puzzles/PuzzArmarioVG2.h"
 #include "puzzles/PuzzleSkip.h"
@@ -30,6 +31,7 @@ namespace umbravox {
 namespace {
 constexpr const char* kCaller = "PuzzVagon2";
 constexpr const char* kRobotController = "CtrlRobot";
+constexpr float kPlayerFov = 60.f;  // degrees
 }  // namespace
 
 void PuzzVagon2::OnStart() {
@@ -207,7 +209,8 @@ void PuzzVagon2::DejaRobot() {
     boxPanel->SetEnabled(true);
     SetRobotController(false);
     SetRobotKinematic(true);
-    CamController::instance->object().SetParent(nullptr, true);
+    // The driving took the camera controller and the field of view; both come back with the camera.
+    ReleaseCamera(kPlayerFov);
     RoombaCompleto->SetActive(false);
 }
 

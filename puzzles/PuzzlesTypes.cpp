@@ -251,6 +251,7 @@ void RegisterPuzzlesTypes() {
         DeclareWagon1();
         DeclareWagon2();
         DeclareWagon3();
+        DeclareLaterWagons();
         return true;
     }();
     (void)declared;

@@ -6,4 +6,7 @@ namespace umbravox {
 // relays) to the registry (idempotent).
 void RegisterPuzzlesTypes();
 
+// The later wagons' scripts and the driven devices; called by RegisterPuzzlesTypes.
+void DeclareLaterWagons();
+
 }  // namespace umbravox

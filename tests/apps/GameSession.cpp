@@ -43,6 +43,13 @@ GameSession::~GameSession() {
     fs::remove_all(dir_, ignored);
 }
 
+int GameSession::CountTranscript(std::string_view kind, std::string_view fragment) {
+    int n = 0;
+    for (const auto& line : session_->transcript().Lines())
+        if (line.kind == kind && line.details.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
 void GameSession::Seconds(double seconds) {
     session_->StepFrames(session_->FramesFor(seconds));
 }

@@ -37,6 +37,8 @@ class GameSession {
     void TapAt(engine::Vec2 point);
     // Puts the player's body at `body` with the view turned to (pitch, yaw) degrees.
     void Stand(engine::Vec3 body, float pitch, float yaw);
+    // How many transcript lines of `kind` so far contain `fragment`.
+    [[nodiscard]] int CountTranscript(std::string_view kind, std::string_view fragment);
 
     [[nodiscard]] engine::World& world() { return session_->world(); }
     [[nodiscard]] Session& session() { return *session_; }

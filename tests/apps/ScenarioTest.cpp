@@ -313,6 +313,26 @@ const Scenario kScenarios[] = {
      {"sound play PuzzleOk", "sound play Pressure_Release",
       "text Panel/pistasFondo/pistas \"The platform moves out\"", "sound play PuzzleOk",
       "text Panel/pistasFondo/pistas \"The platform moves back\"", "run end"}},
+    // The wheel wagon: the wheels' count and the freed way; the crane steered with the second stick; the
+    // finished robot driven with it; the machines and the welded hook.
+    {"wheels.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"Wheels broken: 1/4\"",
+      "text Panel/pistasFondo/pistas \"Wheels broken: 3/4\"", "service request analytics Lv1Done",
+      "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "hide HUD", "run end"}},
+    {"crane.txt", kGameScene, {"script 27: axis CamControl2 1", "script 33: axis CamControl -1", "run end"}},
+    {"cranebox.txt",
+     kGameScene,
+     {"script 20: call Wagon5/Crane/Box MiniCaja CajaMovida",
+      "script 33: call Wagon5/Script PuzzVagon4 AbrePinza", "run end"}},
+    {"robotdrive.txt",
+     kGameScene,
+     {"sound play 11InitRobotMove", "sound play 12RobotMove", "sound stop 12RobotMove", "run end"}},
+    {"machines.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
+      "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
+      "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.

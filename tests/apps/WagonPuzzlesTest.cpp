@@ -45,13 +45,6 @@ T& On(GameSession& game, std::string_view path) {
     return *c;
 }
 
-int CountTranscript(GameSession& game, std::string_view kind, std::string_view fragment) {
-    int n = 0;
-    for (const auto& line : game.session().transcript().Lines())
-        if (line.kind == kind && line.details.find(fragment) != std::string::npos) ++n;
-    return n;
-}
-
 TouchActions& Touch() {
     return *OrvHud::Instance->object().GetComponent<TouchActions>();
 }
@@ -178,7 +171,7 @@ class SequenceBoard : public ::testing::Test {
         for (int id : ids)
             board->GetButtonFromID(id)->PressButton();
     }
-    int Sounds(const char* name) { return CountTranscript(game, "sound", std::string("play ") + name + " "); }
+    int Sounds(const char* name) { return game.CountTranscript("sound", std::string("play ") + name + " "); }
     GameSession game;
     PuzzSimon* board = nullptr;
 };
@@ -276,8 +269,8 @@ TEST_F(Wagon2, OnlyTheSecondRelayPowersTheMachine) {
     EXPECT_TRUE(wagon->brillos[0]->activeSelf());
     wagon->ActivaRele();
     game.Seconds(0.1);
-    EXPECT_EQ(CountTranscript(game, "sound", "play relleno "), 1);
-    EXPECT_EQ(CountTranscript(game, "text", "The machine has power"), 1);
+    EXPECT_EQ(game.CountTranscript("sound", "play relleno "), 1);
+    EXPECT_EQ(game.CountTranscript("text", "The machine has power"), 1);
 }
 
 TEST_F(Wagon2, TheChapterEndsOnceHoweverOftenTheOverloadIsFinished) {
@@ -289,7 +282,7 @@ TEST_F(Wagon2, TheChapterEndsOnceHoweverOftenTheOverloadIsFinished) {
     wagon->ObtenidoPuzz(5);
     game.Seconds(0.5);
     EXPECT_TRUE(wagon->finCapitulo);
-    EXPECT_EQ(CountTranscript(game, "service", "analytics Lv1Done {\"Level\":2}"), 1);
+    EXPECT_EQ(game.CountTranscript("service", "analytics Lv1Done {\"Level\":2}"), 1);
     EXPECT_EQ(GestorVagon::instance->numcinematic, 2);
     EXPECT_TRUE(GameGestor::Instance->enCinematica);
 }
@@ -313,10 +306,10 @@ TEST_F(Wagon2, TheCabinetOpensForEveryReportThatLeavesAllThreeLeversRight) {
     };
     for (const Case& c : steps) {
         SCOPED_TRACE(std::to_string(c.lever) + " to " + std::to_string(c.pos));
-        const int before = CountTranscript(game, "sound", "play PuzzleOK ");
+        const int before = game.CountTranscript("sound", "play PuzzleOK ");
         (cabinet.*kReport[c.lever - 1])(c.pos);
         game.Seconds(0.05);
-        EXPECT_EQ(CountTranscript(game, "sound", "play PuzzleOK ") - before, c.opens ? 1 : 0);
+        EXPECT_EQ(game.CountTranscript("sound", "play PuzzleOK ") - before, c.opens ? 1 : 0);
     }
     EXPECT_TRUE(cabinet.TrigerRobot->activeSelf());
 }
