@@ -27,6 +27,7 @@
 #include "player/TouchActions.h"
 #include "puzzles/PendingLink.h"
 #include "puzzles/PuzzleSkip.h"
+#include "services/AdsGestion.h"
 #include "settings/MenuHUD.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
@@ -101,9 +102,10 @@ void PuzzVagon1::CogeRef() {
             if (PuzzVagon1* p = self.TryGet()) p->SkipTutorial();
         });
     }
-    CallPending(&GameGestor::Instance->object(), "AdsGestion", "Capitulo", 1, "PuzzVagon1");
-    CallPending(&GameGestor::Instance->object(), "AdsGestion", "LlaveCapitulo",
-                llave1 ? llave1->name() : std::string(), "PuzzVagon1");
+    if (AdsGestion* ads = AdsGestion::OfSession()) {
+        ads->Capitulo(1);
+        ads->llave1 = llave1;
+    }
 }
 
 void PuzzVagon1::DisconnectTutorial() {

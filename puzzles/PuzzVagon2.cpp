@@ -22,7 +22,9 @@
 #include "puzzles/PendingLink.h"
 #include "puzzles/PuzzArmarioVG2.h"
 #include "puzzles/PuzzleSkip.h"
+#include "services/AdsGestion.h"
 #include "settings/MenuHUD.h"
+#include "ui/ManagerHud.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
 
@@ -42,9 +44,10 @@ void PuzzVagon2::OnStart() {
 }
 
 void PuzzVagon2::DaLlave() {
-    CallPending(&GameGestor::Instance->object(), "AdsGestion", "Capitulo", 2, kCaller);
-    CallPending(&GameGestor::Instance->object(), "AdsGestion", "LlaveCapitulo",
-                llave2 ? llave2->name() : std::string(), kCaller);
+    if (AdsGestion* ads = AdsGestion::OfSession()) {
+        ads->Capitulo(2);
+        ads->llave2 = llave2;
+    }
 }
 
 void PuzzVagon2::SetHotspots(int first, int count, bool on) {
@@ -251,8 +254,7 @@ void PuzzVagon2::FinWG2() {
     // twice.
     if (finCapitulo) return;
     finCapitulo = true;
-    CallPending(OrvHud::Instance ? &OrvHud::Instance->object() : nullptr, "ManagerHud", "CleanAll", {},
-                kCaller);
+    if (ManagerHud* markers = ManagerHud::Instance.TryGet()) markers->CleanAll();
     if (GestorIA* ai = GestorIA::Instance.TryGet()) ai->ActivaBoss();
     mescasa->PlayCutscene(2);
     CallPending(&GameGestor::Instance->object(), "CustomAnalytics", "Lv1Done", 2, kCaller);

@@ -4,6 +4,7 @@
 
 #include "core/GameGestor.h"
 #include "core/GestorVagon.h"
+#include "core/ObjectPool.h"
 #include "core/Widgets.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
@@ -17,6 +18,7 @@
 #include "puzzles/CameraHold.h"
 #include "puzzles/CtrlGancho.h"
 #include "puzzles/PendingLink.h"
+#include "services/AdsGestion.h"
 #include "settings/MenuHUD.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
@@ -53,10 +55,14 @@ void PuzzVagon4::StartLinks() {
 }
 
 void PuzzVagon4::DaLlaves() {
-    engine::Object* core = CoreObject();
-    CallPending(core, "AdsGestion", "Capitulo", 4, kCaller);
-    for (const auto* item : {&crowbar, &metal1, &metal2, &metal3, &metal4})
-        CallPending(core, "AdsGestion", "LlaveCapitulo", *item ? (*item)->name() : std::string(), kCaller);
+    AdsGestion* ads = AdsGestion::OfSession();
+    if (ads == nullptr) return;
+    ads->Capitulo(4);
+    ads->palanca = crowbar;
+    ads->metal1 = metal1;
+    ads->metal2 = metal2;
+    ads->metal3 = metal3;
+    ads->metal4 = metal4;
 }
 
 // [SECTION] Wheels
@@ -69,7 +75,7 @@ void PuzzVagon4::RotaRueda() {
         for (const auto& block : bloqueRueda)
             if (engine::Object* o = block.TryGet()) world().Destroy(o);
         if (engine::Object* floor = FloorFijo.TryGet()) floor->SetActive(true);
-        CallPending(CoreObject(), "ObjectPool", "StopFloor", {}, kCaller);
+        if (ObjectPool* pool = ObjectPool::SharedInstance.TryGet()) pool->StopFloor();
         if (GestorVagon* flow = mGesCasa.TryGet()) flow->PlayCutscene(5);
         CallPending(CoreObject(), "CustomAnalytics", "Lv1Done", 4, kCaller);
     }

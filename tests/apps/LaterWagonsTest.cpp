@@ -73,7 +73,6 @@ TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
         GameSession game("ASalaLoader");
         game.Seconds(kSettled);
         PuzzVagon4& wagon = *game.Find("Wagon5/Script")->GetComponent<PuzzVagon4>();
-        engine::LogCapture log;
         for (std::size_t i = 0; i < c.ops.size(); ++i) {
             if (c.ops[i] == Wheel)
                 wagon.RotaRueda();
@@ -83,7 +82,6 @@ TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
         }
         // The way is freed, the cutscene played and the chapter reported exactly once, or not at all.
         EXPECT_EQ(game.CountTranscript("service", "analytics Lv1Done {\"Level\":4}"), c.finished ? 1 : 0);
-        EXPECT_EQ(log.Count(engine::LogLevel::Info, "PuzzVagon4: ObjectPool.StopFloor"), c.finished ? 1 : 0);
         game.Seconds(0.1);
         EXPECT_EQ(game.Find("Wagon5/FixedFloor")->activeSelf(), c.finished);
     }
