@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/timeline/Director.h"
 #include "platform/tween/TweenSystem.h"
 #include "player/CamController.h"
 #include "player/TouchActions.h"
@@ -256,7 +257,14 @@ void PuzzVagon2::FinWG2() {
     finCapitulo = true;
     if (ManagerHud* markers = ManagerHud::Instance.TryGet()) markers->CleanAll();
     if (GestorIA* ai = GestorIA::Instance.TryGet()) ai->ActivaBoss();
-    mescasa->PlayCutscene(2);
+    mescasa->PlayCutscene(GestorVagon::kEscape);
+    if (engine::Director* escape = cineEscape.TryGet()) {
+        escape->Play();
+    } else {
+        // Nothing would ever end the cinematic mode the flow just entered: the game would stay frozen.
+        engine::Log::Warning("PuzzVagon2: no escape cinematic on '" + object().name() + "', play goes on");
+        mescasa->ComunFinCinematic();
+    }
     CallPending(&GameGestor::Instance->object(), "CustomAnalytics", "Lv1Done", 2, kCaller);
 }
 

@@ -8,8 +8,8 @@
 //   finishes the robot for good (`roombaCompleto`). ResetRobot stops the body's path tween before it
 //   places it, so a move still running never drags it off its start again.
 // - Relays: only the second placed relay powers the machine. The fourth raised small relay ends the
-//   chapter (FinWG2): markers cleared, the boss activated, cutscene 2, the chapter's analytics event. It
-//   runs once, however often the count is raised afterwards.
+//   chapter (FinWG2): markers cleared, the boss activated, cutscene 2 (the level's `cineEscape`), the
+//   chapter's analytics event. It runs once, however often the count is raised afterwards.
 // - The finished robot's controller, the camera rail and the factory camera are reached by name
 //   (CtrlRobot, MoveBasico, CamControlFactory) until they are built.
 
@@ -23,6 +23,7 @@
 
 namespace engine {
 class BoxCollider;
+class Director;
 class Object;
 class Renderer;
 }  // namespace engine
@@ -81,7 +82,10 @@ class PuzzVagon2 : public engine::Component {
     std::vector<engine::Ref<engine::Object>> brillos;      // scene: glows shown when powered
     engine::Ref<GestorVagon> mescasa;                      // the level flow, taken at start
     engine::Ref<engine::Object> door15;                    // scene: removed by PuertasVW3
-    bool paso3 = false;                                    // = false: skip steps granted
+    // scene: the escape cinematic placed in the level, played when the chapter ends; its end must hand
+    // back to the level flow (GestorVagon.ComunFinCinematic). Without one the chapter end hands back at once.
+    engine::Ref<engine::Director> cineEscape;
+    bool paso3 = false;  // = false: skip steps granted
     bool paso4 = false;
     bool paso5 = false;
     engine::Ref<PuzzArmarioVG2> mPuz2;  // scene: the lever cabinet

@@ -196,6 +196,7 @@ void DeclareWagon2() {
         .Field("brillos", &P::brillos)
         .Field("mescasa", &P::mescasa)
         .Field("door15", &P::door15)
+        .Field("cineEscape", &P::cineEscape)
         .Field("paso3", &P::paso3)
         .Field("paso4", &P::paso4)
         .Field("paso5", &P::paso5)
