@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -333,14 +334,41 @@ const Scenario kScenarios[] = {
      {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
       "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
       "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
+    {"route/1-wagons12-alone.txt",
+     "",
+     {"scene loaded MainMenu",
+      "text MainMenu/Settings/DifficultyLabel Easy",
+      "text MainMenu/Settings/DifficultyLabel Ghost",
+      "scene loaded ASalaLoader",
+      "pref set Edad 30",
+      "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
+      "sound play PuzzleOK",
+      "text Panel/pistasFondo/pistas \"The cables are fixed\"",
+      "text Wagon1Puzzles/Keypad/Display \"Gate Opened!\"",
+      "text HUD/InteractionTextLabel \"Open the door\"",
+      "sound play Open at GuardDoor",
+      "text Panel/pistasFondo/pistas \"The night train never stops\"",
+      "sound play 11RobotOk",
+      "text Panel/pistasFondo/pistas \"The robot is ready\"",
+      "sound play 12RobotMove",
+      "text Panel/pistasFondo/pistas \"The machine has power: raise the small relays\"",
+      "service request analytics Lv1Done {\"Level\":2}",
+      "the way ahead is open",
+      "sound play Open at CrewDoor",
+      "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
 const int kSeeds[] = {1, 2, 3, 11};
 
+// The script's path without its extension, as a test and folder name: "route/1-wagons12-alone.txt" is
+// "route_1_wagons12_alone".
 std::string StemOf(const char* script) {
     std::string name = script;
-    return name.substr(0, name.find('.'));
+    name = name.substr(0, name.rfind('.'));
+    for (char& c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+    return name;
 }
 
 class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> {

@@ -1,6 +1,6 @@
-// The puzzles of the first three wagons on the shipped data: the hatch keypad, the tutorial's handlers on
-// the HUD, the sequence board's judging, the robot line's reset, the relays and the chapter end, the skip
-// offers, and an object put into a hand that already holds one.
+// The puzzles of the first three wagons on the shipped data: the hatch keypad and the door it unlocks, the
+// tutorial's handlers on the HUD, the sequence board's judging, the robot line's reset and its docks, the
+// relays and the chapter end, the skip offers, and an object put into a hand that already holds one.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,17 @@
 #include "core/GameGestor.h"
 #include "core/GestorVagon.h"
 #include "core/Widgets.h"
+#include "interaction/InteractableDockScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
+#include "interaction/OrvInteraccionActivar.h"
+#include "interaction/Puerta.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
+#include "player/CamController.h"
 #include "player/TouchActions.h"
 #include "puzzles/BtnSetting.h"
 #include "puzzles/PuzzArmarioVG2.h"
@@ -83,6 +87,28 @@ TEST(HatchKeypad, OnlyTheFourDigitCodeTypedFromAnEmptyEntryOpensTheGate) {
             EXPECT_TRUE(wagon.previo.empty());
         }
     }
+}
+
+TEST(HatchKeypad, TheGateCodeUnlocksTheDoorToTheEngineWagonWhichThePlayerThenOpensAndCloses) {
+    GameSession game("ASalaLoader");
+    game.Seconds(kSettled);
+    engine::Object* door = game.Find("Furniture/GuardDoor pivot/GuardDoor");
+    ASSERT_NE(door, nullptr);
+    OrvInteraccionActivar& guard = *door->GetComponent<OrvInteraccionActivar>();
+    const Puerta& leaf = *door->GetComponent<Puerta>();
+    ASSERT_TRUE(guard.requiereObjetoInventario) << "locked until the code";
+    EXPECT_EQ(guard.interactionString, "Locked");
+
+    On<PuzzVagon1>(game, "Wagon1Puzzles/Script").CodeCorrecto();
+    game.Seconds(PuzzVagon1::kGateCinematic + 0.5);
+    EXPECT_FALSE(guard.requiereObjetoInventario);
+    EXPECT_EQ(guard.interactionString, "Open the door");
+    guard.activate();
+    game.Seconds(1);
+    EXPECT_FALSE(leaf.isClosed);
+    guard.activate();  // the player's own door now: it shuts again on the next use
+    game.Seconds(1);
+    EXPECT_TRUE(leaf.isClosed);
 }
 
 // [SECTION] Tutorial
@@ -285,6 +311,55 @@ TEST_F(Wagon2, TheChapterEndsOnceHoweverOftenTheOverloadIsFinished) {
     EXPECT_EQ(game.CountTranscript("service", "analytics Lv1Done {\"Level\":2}"), 1);
     EXPECT_EQ(GestorVagon::instance->numcinematic, 2);
     EXPECT_TRUE(GameGestor::Instance->enCinematica);
+}
+
+TEST(Wagon2Chapter, EndsWithItsEscapeCinematicWhichGivesPlayBackAndOpensTheWayOn) {
+    struct Case {
+        const char* name;
+        bool linked;
+        double cinematic;  // s until play goes on
+    };
+    const Case cases[] = {{"the level's cinematic", true, 4.5}, {"no cinematic linked", false, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession fresh("ASalaLoader");
+        fresh.Seconds(kSettled);
+        PuzzVagon2& w = On<PuzzVagon2>(fresh, "Wagon2Puzzles/Script");
+        engine::LogCapture log;
+        if (!c.linked) w.cineEscape = nullptr;
+        ASSERT_NE(w.door15.TryGet(), nullptr);
+        for (int i = 0; i < PuzzVagon2::kOverload; ++i)
+            w.ActivaMiniRele();
+        fresh.Seconds(0.1);
+        EXPECT_EQ(GameGestor::Instance->enCinematica, c.linked) << "the cinematic plays";
+        fresh.Seconds(c.cinematic);
+        EXPECT_FALSE(GameGestor::Instance->enCinematica) << "play goes on";
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no escape cinematic"), c.linked ? 0 : 1);
+        if (c.linked) {
+            EXPECT_EQ(w.door15.TryGet(), nullptr) << "the door at the wagon's front is gone";
+            EXPECT_EQ(fresh.CountTranscript("text", "the way ahead is open"), 1);
+        }
+    }
+}
+
+TEST_F(Wagon2, LeavingTheRobotLineOrTheRobotPanelGivesTheViewBack) {
+    const char* const docks[] = {"Wagon2Puzzles/Factory/Dock", "Wagon2Puzzles/RobotPanel/Dock"};
+    InteractionManagerScript& hands = *InteractionManagerScript::Instance;
+    CamController& rig = *CamController::instance;
+    for (const char* path : docks) {
+        SCOPED_TRACE(path);
+        engine::Object* dock = game.Find(path);
+        ASSERT_NE(dock, nullptr);
+        dock->SetActive(true);
+        hands.DockForced(dock->GetComponent<InteractableDockScript>());
+        game.Seconds(2);
+        ASSERT_TRUE(rig.docked);
+        hands.Levantate();  // what a wrong part on the line or standing up from the panel does
+        game.Seconds(2);
+        EXPECT_FALSE(rig.docked);
+        EXPECT_FALSE(rig.soloFollow);
+        EXPECT_TRUE(rig.canLook) << "he may look around again";
+    }
 }
 
 TEST_F(Wagon2, TheCabinetOpensForEveryReportThatLeavesAllThreeLeversRight) {
