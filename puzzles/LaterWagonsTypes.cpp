@@ -102,6 +102,7 @@ void DeclareWheelWagon() {
         .Field("mBox", &P::mBox)
         .Field("Columna", &P::Columna)
         .Field("finRuedas", &P::finRuedas)
+        .Field("cinematicaRuedas", &P::cinematicaRuedas)
         .Op("RotaRueda", &P::RotaRueda)
         .Op("FinRuedas", &P::FinRuedas)
         .Op("QuitaTapaRuedas", &P::QuitaTapaRuedas)

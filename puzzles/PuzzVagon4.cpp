@@ -76,7 +76,8 @@ void PuzzVagon4::RotaRueda() {
             if (engine::Object* o = block.TryGet()) world().Destroy(o);
         if (engine::Object* floor = FloorFijo.TryGet()) floor->SetActive(true);
         if (ObjectPool* pool = ObjectPool::SharedInstance.TryGet()) pool->StopFloor();
-        if (GestorVagon* flow = mGesCasa.TryGet()) flow->PlayCutscene(5);
+        if (GestorVagon* flow = mGesCasa.TryGet(); flow != nullptr && cinematicaRuedas >= 0)
+            flow->PlayCutscene(cinematicaRuedas);
         CallPending(CoreObject(), "CustomAnalytics", "Lv1Done", 4, kCaller);
     }
     const int shown = puertaRota < kWheels ? puertaRota : kWheels;
