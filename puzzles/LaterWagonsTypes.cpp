@@ -113,7 +113,8 @@ void DeclareWheelWagon() {
         .Op("ControlesGrua", &P::ControlesGrua)
         .Op("AbrePinza", &P::AbrePinza)
         .Op("Suelta", &P::Suelta)
-        .Op("DejaGancho", &P::DejaGancho);
+        .Op("DejaGancho", &P::DejaGancho)
+        .Op("LiberaGancho", &P::LiberaGancho);
     using C = MiniCaja;
     engine::DeclareComponent<C>("MiniCaja")
         .Field("posCaja", &C::posCaja)

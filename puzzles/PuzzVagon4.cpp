@@ -183,4 +183,17 @@ void PuzzVagon4::DejaGancho() {
     SetDropButton(false);
 }
 
+void PuzzVagon4::LiberaGancho() {
+    CamController* rig = CamController::instance.TryGet();
+    if (rig == nullptr) return;
+    // The dock clamped and froze the look; no seat gives it back here.
+    rig->docked = false;
+    rig->soloFollow = false;
+    if (!rig->jumpscare) rig->canLook = true;
+    // The view hung looking down from the carrier: he stands up looking level along his heading.
+    engine::Object& view = rig->object();
+    view.SetEulerAngles(engine::Vec3(0.f, view.EulerAngles().y, 0.f));
+    rig->UpdateCameraToCurrentRotation();
+}
+
 }  // namespace umbravox

@@ -9,7 +9,8 @@
 //   sets `cinematicaRuedas` below 0 and the freed way plays none.
 // - Crane: PanelGancho docks the player at the panel and enables the steering (CtrlGancho); a box the hook
 //   reaches takes the steering away while it is hooked (CogeCaja), hands it back when it hangs
-//   (ControlesGrua); the drop button (AbrePinza) lets it fall; DejaGancho gives the camera back.
+//   (ControlesGrua); the drop button (AbrePinza) lets it fall; DejaGancho gives the camera back when he
+//   starts to stand up, and LiberaGancho (the dock's undock finished) gives him his free look again.
 
 #include <vector>
 
@@ -84,6 +85,7 @@ class PuzzVagon4 : public engine::Component {
     void AbrePinza();
     void Suelta();
     void DejaGancho();
+    void LiberaGancho();
 
   protected:
     void OnEnable() override;
