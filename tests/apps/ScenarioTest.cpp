@@ -324,8 +324,8 @@ const Scenario kScenarios[] = {
     {"crane.txt", kGameScene, {"script 28: axis CamControl -1", "script 34: axis CamControl2 1", "run end"}},
     {"cranebox.txt",
      kGameScene,
-     {"script 20: call Wagon5/Crane/Box MiniCaja CajaMovida",
-      "script 33: call Wagon5/Script PuzzVagon4 AbrePinza", "run end"}},
+     {"script 34: click-on HUD/Touch/DropBox", "script 57: click-on HUD/Touch/DropBox", "sound play PuzzleOK",
+      "text Panel/pistasFondo/pistas \"The box is in place: the door ahead opens\"", "run end"}},
     {"robotdrive.txt",
      kGameScene,
      {"sound play 11InitRobotMove", "sound play 12RobotMove", "sound stop 12RobotMove", "run end"}},
@@ -341,8 +341,8 @@ const Scenario kScenarios[] = {
      {"text Panel/pistasFondo/pistas \"Wheels broken: 1/4\"",
       "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "click-on HUD/Touch/DropBox",
       "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The box is in place: the door ahead opens\"",
-      "text Panel/pistasFondo/pistas \"A machine is off\"",
-      "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 1/4\"",
+      "text Panel/pistasFondo/pistas \"A machine is off\"", "sound play Pressure_Release at Player",
+      "text Panel/pistasFondo/pistas \"Joint welded: 1/4\"",
       "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
 };
 
