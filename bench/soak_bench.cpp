@@ -15,6 +15,7 @@
 #include "apps/umbravox/Script.h"
 #include "apps/umbravox/ScriptRunner.h"
 #include "apps/umbravox/Session.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -37,9 +38,12 @@ double ResidentMiB() {
 const char* kSetUp = R"(wait 2.2
 set GameManager GameGestor vidas 1000000
 )";
-// The player dies where they stand; the new day starts; they walk a little.
+// The player dies where they stand; the new day starts; they walk a little. The new day starts 0.4 s after
+// the death and the player can die again 1 s of game time later; an interstitial advertisement pauses the
+// game for 60 frames in between. The wait covers all of it (it counts frames, paused ones too), so no
+// death lands in the one before.
 const char* kAttempt = R"(call Player Salud MueroRestart
-wait 1.5
+wait 2.5
 axis Vertical 1
 wait 0.3
 axis Vertical 0
@@ -70,6 +74,7 @@ void BM_SoakTenThousandAttempts(benchmark::State& state) {
     fs::create_directories(dir);
     umbravox::app::RunOptions options;
     options.dataDir = UVX_DEFAULT_DATA_DIR;
+    options.scene = "ASalaLoader";  // the game itself, past the start-up scene and the main menu
     options.prefs = dir / "prefs.json";
     options.seed = 7;
     options.quiet = true;
@@ -77,6 +82,7 @@ void BM_SoakTenThousandAttempts(benchmark::State& state) {
     const Script attempt = Script::Parse(kAttempt, "soak-attempt");
     for (auto _ : state) {
         umbravox::app::Session session(options);
+        session.preferences().SetInt("Edad", 30);  // a returning player: no age window over the game
         session.Start();
         umbravox::app::ScriptRunner(session, setUp).Run();
         const double memoryBefore = ResidentMiB();
@@ -87,6 +93,7 @@ void BM_SoakTenThousandAttempts(benchmark::State& state) {
             umbravox::app::FieldAccess(session.world()).Read("GameManager", "GameGestor", "partida").AsInt() -
             1;
         state.counters["attempts"] = played;
+        if (played != kAttempts) state.SkipWithError("not every death restarted the day");
         state.counters["frames"] = static_cast<double>(start.frames + middle.frames + end.frames);
         state.counters["frame_us_start"] = 1e6 * start.seconds / static_cast<double>(start.frames);
         state.counters["frame_us_end"] = 1e6 * end.seconds / static_cast<double>(end.frames);
