@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "apps/umbravox/Script.h"
 #include "apps/umbravox/ScriptRunner.h"
 #include "apps/umbravox/Session.h"
+#include "bench/ProcessCpu.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Preferences.h"
@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using umbravox::app::RunOptions;
 using umbravox::app::Session;
+using umbravox::bench::ProcessCpuSeconds;
 
 struct Wagon {
     const char* name;
@@ -53,13 +54,6 @@ const TimedScript kScripts[] = {
 constexpr float kStepIn = 0.8f;        // m past the wagon's front: where a player entering stands
 constexpr double kSettle = 2.0;        // s of play after arriving, before measuring
 constexpr int kMeasuredFrames = 1200;  // 20 s of game time at 60 frames a second
-
-// CPU time of the whole process (every thread), in seconds.
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 // A throw-away preference and data folder per session, so no run reads what another one stored and no
 // analytics event reaches the user's folder.

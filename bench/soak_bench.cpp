@@ -1,11 +1,11 @@
 // A long night of play: 10,000 attempts (a death, the automatic restart, a few steps of the new day) in one
-// headless session of the real game data, as the program plays it. Memory and the cost of a frame are
+// headless session of the real game data, as the program plays it. Memory and the CPU cost of a frame are
 // measured over the first and the last attempts, so growth across attempts shows as the difference.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,8 +15,10 @@
 #include "apps/umbravox/Script.h"
 #include "apps/umbravox/ScriptRunner.h"
 #include "apps/umbravox/Session.h"
+#include "bench/ProcessCpu.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/World.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ using umbravox::app::Script;
 
 constexpr int kAttempts = 10000;
 constexpr int kWindow = 100;  // attempts measured at the start and at the end
+
+// Heap in use now (allocated, not yet freed), in MiB: unlike the resident set, free blocks the allocator
+// keeps do not count.
+double HeapInUseMiB() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);  // large blocks are mapped
+}
 
 // Resident memory now, in MiB.
 double ResidentMiB() {
@@ -50,22 +59,24 @@ axis Vertical 0
 )";
 
 struct Window {
-    double seconds = 0;  // wall time of its frames
+    double seconds = 0;  // CPU time of its frames
     long long frames = 0;
     double memory = 0;  // MiB resident at its end
+    double heap = 0;    // MiB of heap in use at its end
 };
 
 Window PlayAttempts(umbravox::app::Session& session, const Script& attempt, int count) {
     const long long first = session.world().time().frameCount;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = umbravox::bench::ProcessCpuSeconds();
     for (int i = 0; i < count; ++i) {
         umbravox::app::ScriptRunner runner(session, attempt);
         (void)runner.Run();
     }
     Window w;
-    w.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    w.seconds = umbravox::bench::ProcessCpuSeconds() - start;
     w.frames = session.world().time().frameCount - first;
     w.memory = ResidentMiB();
+    w.heap = HeapInUseMiB();
     return w;
 }
 
@@ -86,6 +97,7 @@ void BM_SoakTenThousandAttempts(benchmark::State& state) {
         session.Start();
         umbravox::app::ScriptRunner(session, setUp).Run();
         const double memoryBefore = ResidentMiB();
+        const double heapBefore = HeapInUseMiB();
         const Window start = PlayAttempts(session, attempt, kWindow);
         const Window middle = PlayAttempts(session, attempt, kAttempts - 2 * kWindow);
         const Window end = PlayAttempts(session, attempt, kWindow);
@@ -100,12 +112,22 @@ void BM_SoakTenThousandAttempts(benchmark::State& state) {
         state.counters["rss_mib_before"] = memoryBefore;
         state.counters["rss_mib_start"] = start.memory;
         state.counters["rss_mib_end"] = end.memory;
+        state.counters["heap_mib_before"] = heapBefore;
+        state.counters["heap_mib_start"] = start.heap;
+        state.counters["heap_mib_end"] = end.heap;
         // The transcript keeps every line for expect-log and expect-event, so it grows with the night.
         auto heap = [](const std::string& text) { return text.capacity() > 15 ? text.capacity() + 1 : 0; };
         std::size_t bytes = 0;
         for (const auto& line : session.transcript().Lines())
             bytes += sizeof line + heap(line.kind) + heap(line.details);
         state.counters["transcript_mib"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+        // So does the services' record of every call and answer (each death shows an interstitial).
+        bytes = 0;
+        if (const auto* services = session.world().GetSystem<engine::Services>())
+            for (const auto& record : services->Records())
+                bytes += sizeof record + heap(record.what) + heap(record.format) + heap(record.placement) +
+                         heap(record.detail);
+        state.counters["service_records_mib"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     }
     fs::remove_all(dir);
 }
