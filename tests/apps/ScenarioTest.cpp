@@ -344,6 +344,32 @@ const Scenario kScenarios[] = {
       "text Panel/pistasFondo/pistas \"A machine is off\"", "sound play Pressure_Release at Player",
       "text Panel/pistasFondo/pistas \"Joint welded: 1/4\"",
       "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
+    // The end of both routes, each segment after the state the earlier ones leave: the cabins' citizens,
+    // the security room to the short ending, and with the citizens saved the boss's entry, the final fight
+    // won with rewarded rounds and the long ending; both end windows lead back to the main menu.
+    {"route/4-cabins-alone.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Inoculation gun\"",
+      "text Panel/pistasFondo/pistas \"The gun needs a battery\"", "text HUD/InteractionTextLabel Battery",
+      "sound play inocular", "hide HUD", "text Cabins/ActionHud/Counter \"Citizens inoculated :10 / 12\"",
+      "text HUD/InteractionTextLabel Battery", "sound play PuzzleOK",
+      "text Cabins/ActionHud/Counter \"Citizens inoculated :12 / 12\"",
+      "text Panel/pistasFondo/pistas \"Door 15 of the console is open\"", "run end"}},
+    {"route/4-security-short-alone.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"USB card\"", "keyboard open", "keyboard Done ",
+      "show SecurityRoom/Console", "sound play hackOk", "hide SecurityRoom/Console", "sound play Open",
+      "sound play Open at Slot1", "sound play Open at Slot2", "show EndMenu",
+      "text EndMenu/cvGameOVer/textEnd \"You left the train at the last station. The others did not.\"",
+      "scene loaded MainMenu", "run end"}},
+    {"route/4-security-long-alone.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"Door 15 of the console is open\"", "show SecurityRoom/Console",
+      "sound play Open at Slot2", "text Panel/dias \"A new day on the train", "sound play Itstime",
+      "music Final", "ads show rewarded \"QM7 Reward\"", "ads event rewarded \"QM7 Reward\" reward",
+      "text HUD/Touch/Shoot/Ammo 4", "sound play damage at Lord", "text HUD/Touch/Shoot/Ammo 0",
+      "ads event rewarded \"QM7 Reward\" reward", "sound play damage at Lord",
+      "text EndMenu/cvGameOVer/textEnd \"Thanks for playing", "scene loaded MainMenu", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
