@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -334,14 +335,31 @@ const Scenario kScenarios[] = {
      {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
       "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
       "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
+    // The second stretch of the routes, on its own: the sequence board copied from its lights and its
+    // question, the fourth wagon's terminals, safe, stick and hack, out through the front door.
+    {"route/2-wagons34-alone.txt",
+     kGameScene,
+     {"sound play beep1", "log.info Se acabo Completado", "show Panel/wdTrivia",
+      "sound play Open at TriviaDoor", "keyboard Done velda",
+      "text Wagon4/MachinesTerminal/Screen \"Doors powered. Safe code: 5093\"",
+      "text HUD/InteractionTextLabel \"The safe is open\"", "sound play Open at Door1", "keyboard Done ilsa",
+      "pref set HackLevel 4", "show HackPanel/Panel",
+      "state Wagon4/Robot puzzles/RobotPoseState -> ai/CinemaState",
+      "text HackPanel/Panel/Message/Text \"Hack complete\"", "hide HackPanel/Panel",
+      "sound play Open at Door2", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
 const int kSeeds[] = {1, 2, 3, 11};
 
+// The script's name without its extension, folders included, in the letters a test name may hold
+// ("route/2-wagons34-alone.txt" -> "route_2_wagons34_alone").
 std::string StemOf(const char* script) {
     std::string name = script;
-    return name.substr(0, name.find('.'));
+    name = name.substr(0, name.rfind('.'));
+    for (char& c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+    return name;
 }
 
 class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> {
