@@ -165,8 +165,9 @@ const Scenario kScenarios[] = {
     {"sequence.txt",
      kGameScene,
      {"sound play beep1", "log.info Se acabo Completado", "sound play PuzzleOk",
-      "text Panel/pistasFondo/pistas \"The board is solved\"", "PuzzVagon5.Pregunta is not linked yet",
-      "run end"}},
+      "text Panel/pistasFondo/pistas \"The board is solved\"", "show Panel/wdTrivia",
+      "text Panel/wdTrivia/Reply3 \"1 km\"", "log.info presse 3", "hide Panel/wdTrivia",
+      "sound play Open at TriviaDoor", "run end"}},
     {"sequencerounds.txt",
      kGameScene,
      {"sound play error", "text Panel/pistasFondo/pistas \"Try again!\"",
@@ -320,12 +321,12 @@ const Scenario kScenarios[] = {
      kGameScene,
      {"text Panel/pistasFondo/pistas \"Wheels broken: 1/4\"",
       "text Panel/pistasFondo/pistas \"Wheels broken: 3/4\"", "service request analytics Lv1Done",
-      "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "hide HUD", "run end"}},
-    {"crane.txt", kGameScene, {"script 27: axis CamControl2 1", "script 33: axis CamControl -1", "run end"}},
+      "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "run end"}},
+    {"crane.txt", kGameScene, {"script 28: axis CamControl -1", "script 34: axis CamControl2 1", "run end"}},
     {"cranebox.txt",
      kGameScene,
-     {"script 20: call Wagon5/Crane/Box MiniCaja CajaMovida",
-      "script 33: call Wagon5/Script PuzzVagon4 AbrePinza", "run end"}},
+     {"script 34: click-on HUD/Touch/DropBox", "script 57: click-on HUD/Touch/DropBox", "sound play PuzzleOK",
+      "text Panel/pistasFondo/pistas \"The box is in place: the door ahead opens\"", "run end"}},
     {"robotdrive.txt",
      kGameScene,
      {"sound play 11InitRobotMove", "sound play 12RobotMove", "sound stop 12RobotMove", "run end"}},
@@ -356,18 +357,65 @@ const Scenario kScenarios[] = {
       "the way ahead is open",
       "sound play Open at CrewDoor",
       "run end"}},
+    // The second stretch of the routes, on its own: the sequence board copied from its lights and its
+    // question, the fourth wagon's terminals, safe, stick and hack, out through the front door.
+    {"route/2-wagons34-alone.txt",
+     kGameScene,
+     {"sound play beep1", "log.info Se acabo Completado", "show Panel/wdTrivia",
+      "sound play Open at TriviaDoor", "keyboard Done velda",
+      "text Wagon4/MachinesTerminal/Screen \"Doors powered. Safe code: 5093\"",
+      "text HUD/InteractionTextLabel \"The safe is open\"", "sound play Open at Door1", "keyboard Done ilsa",
+      "pref set HackLevel 4", "show HackPanel/Panel",
+      "state Wagon4/Robot puzzles/RobotPoseState -> ai/CinemaState",
+      "text HackPanel/Panel/Message/Text \"Hack complete\"", "hide HackPanel/Panel",
+      "sound play Open at Door2", "run end"}},
+    // Route segment 3 on its own: the wheels, the crane's box set down on its mark opening the front door,
+    // the boss wagon walked through untouched, the machines' door and the welded hook, on to the cabins.
+    {"route/3-wagons56-alone.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"Wheels broken: 1/4\"",
+      "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "click-on HUD/Touch/DropBox",
+      "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The box is in place: the door ahead opens\"",
+      "text Panel/pistasFondo/pistas \"A machine is off\"", "sound play Pressure_Release at Player",
+      "text Panel/pistasFondo/pistas \"Joint welded: 1/4\"",
+      "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
+    // The end of both routes, each segment after the state the earlier ones leave: the cabins' citizens,
+    // the security room to the short ending, and with the citizens saved the boss's entry, the final fight
+    // won with rewarded rounds and the long ending; both end windows lead back to the main menu.
+    {"route/4-cabins-alone.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Inoculation gun\"",
+      "text Panel/pistasFondo/pistas \"The gun needs a battery\"", "text HUD/InteractionTextLabel Battery",
+      "sound play inocular", "hide HUD", "text Cabins/ActionHud/Counter \"Citizens inoculated :10 / 12\"",
+      "text HUD/InteractionTextLabel Battery", "sound play PuzzleOK",
+      "text Cabins/ActionHud/Counter \"Citizens inoculated :12 / 12\"",
+      "text Panel/pistasFondo/pistas \"Door 15 of the console is open\"", "run end"}},
+    {"route/4-security-short-alone.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"USB card\"", "keyboard open", "keyboard Done ",
+      "show SecurityRoom/Console", "sound play hackOk", "hide SecurityRoom/Console", "sound play Open",
+      "sound play Open at Slot1", "sound play Open at Slot2", "show EndMenu",
+      "text EndMenu/cvGameOVer/textEnd \"You left the train at the last station. The others did not.\"",
+      "scene loaded MainMenu", "run end"}},
+    {"route/4-security-long-alone.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"Door 15 of the console is open\"", "show SecurityRoom/Console",
+      "sound play Open at Slot2", "text Panel/dias \"A new day on the train", "sound play Itstime",
+      "music Final", "ads show rewarded \"QM7 Reward\"", "ads event rewarded \"QM7 Reward\" reward",
+      "text HUD/Touch/Shoot/Ammo 4", "sound play damage at Lord", "text HUD/Touch/Shoot/Ammo 0",
+      "ads event rewarded \"QM7 Reward\" reward", "sound play damage at Lord",
+      "text EndMenu/cvGameOVer/textEnd \"Thanks for playing", "scene loaded MainMenu", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
 const int kSeeds[] = {1, 2, 3, 11};
 
-// The script's path without its extension, as a test and folder name: "route/1-wagons12-alone.txt" is
-// "route_1_wagons12_alone".
+// A name fit for a test and a folder: "route/3-wagons56-alone.txt" gives "route_3_wagons56_alone".
 std::string StemOf(const char* script) {
     std::string name = script;
     name = name.substr(0, name.rfind('.'));
     for (char& c : name)
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
