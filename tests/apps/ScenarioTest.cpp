@@ -343,6 +343,7 @@ const Scenario kScenarios[] = {
       "scene loaded ASalaLoader",
       "pref set Edad 30",
       "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
+      "text Panel/pistasFondo/pistas \"Night train timetable: departures at 3, 7, 1 and 9\"",
       "sound play PuzzleOK",
       "text Panel/pistasFondo/pistas \"The cables are fixed",
       "text Panel/pistasFondo/pistas \"End of the wagon\"",
