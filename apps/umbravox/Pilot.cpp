@@ -18,14 +18,13 @@
 namespace umbravox::app {
 namespace {
 
-constexpr float kCornerReached = 0.1f;    // m; a path corner this near counts as passed
-constexpr float kGain = 0.05f;            // m of path that counts as getting nearer
-constexpr float kPauseLimit = 1200.f;     // s of paused frames a walk or a look waits out at most
-constexpr float kSettleDegrees = 0.01f;   // a view turning less than this a frame has come to rest
-constexpr int kSettleFrames = 45;         // frames a look step waits at most for the view to rest
-constexpr float kMaxDragStep = 400.f;     // px; one look drag step at most
-constexpr float kFirstGain = 0.3f;        // deg per px assumed before the first step is measured
-constexpr float kDragStartWiggle = 16.f;  // px; beyond the UI's drag threshold, so the look picks it up
+constexpr float kCornerReached = 0.1f;        // m; a path corner this near counts as passed
+constexpr float kGain = 0.05f;                // m of path that counts as getting nearer
+constexpr float kSettleDegrees = 0.01f;       // a view turning less than this a frame has come to rest
+constexpr int kSettleFrames = 45;             // frames a look step waits at most for the view to rest
+constexpr float kMaxDragStep = 400.f;         // px; one look drag step at most
+constexpr float kFirstGain = 0.3f;            // deg per px assumed before the first step is measured
+constexpr float kDragStartWiggle = 16.f;      // px; beyond the UI's drag threshold, so the look picks it up
 
 float Flat(const engine::Vec3& a, const engine::Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -134,7 +133,7 @@ std::string Pilot::WalkTo(const engine::Vec3& goal, float radius) {
         StepPlay(1);
         if (wasPaused) {
             paused += dt;
-            if (paused > kPauseLimit) {
+            if (paused > Pilot::kPauseLimit) {
                 release();
                 return "the game stayed paused while walking to " + Where(goal);
             }
@@ -179,6 +178,8 @@ std::string Pilot::Face(const engine::Vec3& goal, float toleranceDeg) {
     float gainPitch = -kFirstGain;
     int deadSteps = 0;
     float paused = 0.f;
+    const LookAngles start = errorNow();
+    if (std::abs(start.yaw) <= toleranceDeg && std::abs(start.pitch) <= toleranceDeg) return {};
     input.Drag(kDragStartWiggle, 0.f);
     input.Drag(-kDragStartWiggle, 0.f);
     settle();
@@ -191,7 +192,7 @@ std::string Pilot::Face(const engine::Vec3& goal, float toleranceDeg) {
         if (Paused()) {
             StepPlay(1);
             --step;
-            if ((paused += session_.frameTime()) > kPauseLimit) break;
+            if ((paused += session_.frameTime()) > Pilot::kPauseLimit) break;
             continue;
         }
         const float dx = std::abs(err.yaw) <= toleranceDeg

@@ -41,8 +41,9 @@ class Pilot {
     // the main camera. Empty with `why` set when it is hidden, behind the camera or off screen.
     [[nodiscard]] std::optional<engine::Vec2> ScreenPointOf(std::string_view target, std::string& why) const;
 
-    static constexpr float kStuckSeconds = 4.f;  // s of play without getting 5 cm nearer
-    static constexpr int kMaxLookSteps = 40;     // drag steps before `face` gives up
+    static constexpr float kStuckSeconds = 4.f;   // s of play without getting 5 cm nearer
+    static constexpr int kMaxLookSteps = 40;      // drag steps before `face` gives up
+    static constexpr float kPauseLimit = 1200.f;  // s of paused frames a bot step waits out at most
 
   private:
     [[nodiscard]] engine::Object* Player(std::string& why) const;

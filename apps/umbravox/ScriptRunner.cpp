@@ -334,9 +334,12 @@ void ScriptRunner::WaitUntil(const ScriptCommand& cmd) {
     const auto& a = cmd.args;
     const float timeout = OptionalNumber(cmd, 5, 30.f, 0.f);
     const long long most = session_.FramesFor(timeout);
+    // Paused frames (a menu, an advertisement) do not count against the timeout, up to a limit.
+    const long long mostPaused = session_.FramesFor(Pilot::kPauseLimit);
+    long long paused = 0;
     engine::Value value;
     std::string why;
-    for (long long f = 0;; ++f) {
+    for (long long f = 0;;) {
         try {
             value = FieldAccess(session_.world()).Read(a[0], a[1], a[2]);
             if (CompareValue(value, a[3], a[4], why)) return;
@@ -345,8 +348,10 @@ void ScriptRunner::WaitUntil(const ScriptCommand& cmd) {
             why = e.what();
             value = engine::Value();
         }
-        if (f >= most || session_.QuitRequested()) break;
+        if (f >= most || paused >= mostPaused || session_.QuitRequested()) break;
+        const bool wasPaused = session_.world().time().timeScale <= 0.f;
         session_.StepFrames(1);
+        ++(wasPaused ? paused : f);
     }
     Stop(cmd, "waited " + engine::FormatFloat(timeout) + " s for " + a[0] + " " + a[1] + " " + a[2] + " " +
                   a[3] + " " + a[4] + ", found " + (value.IsNull() ? why : value.ToString()));
