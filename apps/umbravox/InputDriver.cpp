@@ -75,4 +75,16 @@ void InputDriver::Click() {
     input.PointerUp(kClickPointer, pointer_);
 }
 
+void InputDriver::Swipe(engine::Vec2 from, engine::Vec2 by, int steps) {
+    engine::InputSystem& input = Input();
+    input.PointerDown(kClickPointer, from);
+    session_.StepFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        pointer_ = from + by * (static_cast<float>(i) / static_cast<float>(steps));
+        input.PointerMove(kClickPointer, pointer_);
+        session_.StepFrames(1);
+    }
+    input.PointerUp(kClickPointer, pointer_);
+}
+
 }  // namespace umbravox::app

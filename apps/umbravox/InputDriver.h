@@ -28,6 +28,8 @@ class InputDriver {
     void Drag(float dx, float dy);   // pixels
     void PointTo(float x, float y);  // pixels, origin bottom-left
     void Click();
+    // Presses pointer 0 at `from`, moves it by `by` in `steps` frames, and lifts it there.
+    void Swipe(engine::Vec2 from, engine::Vec2 by, int steps);
     // Lifts the look finger if a drag holds it (before any other command).
     void EndDrag();
 

@@ -94,6 +94,14 @@ bool IsComparison(std::string_view op) {
 Script Script::Parse(std::string_view text, std::string file) {
     Script script;
     script.file_ = std::move(file);
+    std::vector<std::string> including;
+    ParseInto(text, script.file_, including, script.commands_);
+    return script;
+}
+
+void Script::ParseInto(std::string_view text, const std::string& file, std::vector<std::string>& including,
+                       std::vector<ScriptCommand>& out) {
+    including.push_back(file);
     std::istringstream in{std::string(text)};
     std::string raw;
     int lineNo = 0;
@@ -104,23 +112,40 @@ Script Script::Parse(std::string_view text, std::string file) {
         try {
             words = SplitWords(raw);
         } catch (const std::invalid_argument& e) {
-            throw ScriptError(script.file_, lineNo, e.what());
+            throw ScriptError(file, lineNo, e.what());
         }
         if (words.empty()) continue;
         const ScriptRunner::Verb* spec = ScriptRunner::FindVerb(words[0]);
-        if (spec == nullptr) throw ScriptError(script.file_, lineNo, "unknown command '" + words[0] + "'");
+        if (spec == nullptr) throw ScriptError(file, lineNo, "unknown command '" + words[0] + "'");
         const std::string pattern = spec->pattern;
         const std::size_t given = words.size() - 1;
         if (given < pattern.size() || given > pattern.size() + static_cast<std::size_t>(spec->optional))
-            throw ScriptError(script.file_, lineNo, "'" + words[0] + "' takes: " + spec->usage);
+            throw ScriptError(file, lineNo, "'" + words[0] + "' takes: " + spec->usage);
         for (std::size_t a = 0; a < pattern.size(); ++a) {
             std::string fault = ArgumentFault(words[0], pattern[a], words[a + 1]);
-            if (!fault.empty()) throw ScriptError(script.file_, lineNo, fault);
+            if (!fault.empty()) throw ScriptError(file, lineNo, fault);
+        }
+        if (words[0] == "include") {
+            const std::filesystem::path path = std::filesystem::path(file).parent_path() / words[1];
+            const std::string name = path.lexically_normal().string();
+            if (static_cast<int>(including.size()) > kMaxIncludeDepth)
+                throw ScriptError(file, lineNo,
+                                  "includes nest deeper than " + std::to_string(kMaxIncludeDepth));
+            for (const std::string& open : including)
+                if (std::filesystem::path(open).lexically_normal().string() == name)
+                    throw ScriptError(file, lineNo, "'" + words[1] + "' is already being included");
+            std::ifstream included(path, std::ios::binary);
+            if (!included) throw ScriptError(file, lineNo, "cannot read the included script '" + name + "'");
+            std::stringstream buffer;
+            buffer << included.rdbuf();
+            ParseInto(buffer.str(), name, including, out);
+            continue;
         }
         ScriptCommand cmd;
         cmd.line = lineNo;
         cmd.verb = words[0];
         cmd.args.assign(words.begin() + 1, words.end());
+        cmd.file = file;
         std::size_t hash = std::string::npos;
         bool quoted = false;
         for (std::size_t k = 0; k < raw.size(); ++k) {
@@ -136,9 +161,9 @@ Script Script::Parse(std::string_view text, std::string file) {
         cmd.text = raw.substr(0, hash);
         while (!cmd.text.empty() && (cmd.text.back() == ' ' || cmd.text.back() == '\t'))
             cmd.text.pop_back();
-        script.commands_.push_back(std::move(cmd));
+        out.push_back(std::move(cmd));
     }
-    return script;
+    including.pop_back();
 }
 
 Script Script::Load(const std::filesystem::path& file) {

@@ -6,6 +6,9 @@
 //   belong (finite, in range) and comparison operators, as ScriptRunner's verb table says. A bad line is a
 //   ScriptError naming the file, the line and the fault.
 // - What the arguments name (objects, components, fields) is checked when the line runs.
+// - `include FILE` is replaced, when the script is read, by the commands of FILE (a path relative to the
+//   including file's folder), checked the same way; at most kMaxIncludeDepth deep, and never a file that
+//   is already being included.
 
 #include <filesystem>
 #include <stdexcept>
@@ -30,10 +33,13 @@ struct ScriptCommand {
     std::string verb;               // "wait", "expect", ...
     std::vector<std::string> args;  // unquoted
     std::string text;               // the line as written, without its comment
+    std::string file;               // the file it was read from: the script's, or an included one's
 };
 
 class Script {
   public:
+    static constexpr int kMaxIncludeDepth = 8;
+
     static Script Parse(std::string_view text, std::string file);
     static Script Load(const std::filesystem::path& file);  // ScriptError when unreadable too
 
@@ -41,6 +47,9 @@ class Script {
     [[nodiscard]] const std::vector<ScriptCommand>& Commands() const { return commands_; }
 
   private:
+    static void ParseInto(std::string_view text, const std::string& file, std::vector<std::string>& including,
+                          std::vector<ScriptCommand>& out);
+
     std::string file_;
     std::vector<ScriptCommand> commands_;
 };

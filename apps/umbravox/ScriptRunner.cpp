@@ -1,6 +1,8 @@
 #include "apps/umbravox/ScriptRunner.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <stdexcept>
 
@@ -54,6 +56,26 @@ const R::Verb R::kVerbs[] = {
      "keyboard TEXT [HOW]           type into the open on-screen keyboard, close it: done, cancel, "
      "lose-focus",
      &R::Keyboard},
+    {"walkto", "w", 1,
+     "walkto TARGET [RADIUS]        walk the player along the navigation mesh to an object or a point x,y,z "
+     "(within RADIUS m, 0.35)",
+     &R::WalkTo},
+    {"face", "w", 1,
+     "face TARGET [TOLERANCE]       drag the look until the view's centre is on TARGET (within TOLERANCE "
+     "degrees, 1.5)",
+     &R::Face},
+    {"click-on", "w", 0,
+     "click-on TARGET               click a shown widget, or a world object where it is on screen",
+     &R::ClickOn},
+    {"swipe", "wnn", 1,
+     "swipe TARGET DX DY [SECONDS]  press on TARGET, move the pointer by DX,DY pixels over SECONDS (0.5), "
+     "release",
+     &R::Swipe},
+    {"wait-until", "wwwcw", 1,
+     "wait-until OBJECT COMPONENT FIELD OP VALUE [TIMEOUT]  advance frames until it holds (TIMEOUT s, 30)",
+     &R::WaitUntil},
+    {"include", "w", 0, "include FILE                  the commands of FILE (relative to this script) here",
+     &R::Include},
     {"screenshot", "w", 0,
      "screenshot NAME              save the window's picture as NAME.png (play --screenshot DIR; headless: "
      "noted)",
@@ -160,24 +182,52 @@ std::string ScriptRunner::Reference() {
 int ScriptRunner::Run() {
     for (const ScriptCommand& cmd : script_.Commands()) {
         if (session_.QuitRequested()) break;
-        session_.transcript().Emit("script", std::to_string(cmd.line) + ": " + cmd.text);
+        if (stopped_) {
+            session_.transcript().Emit("script", "stopped before line " + std::to_string(cmd.line) + " of " +
+                                                     std::filesystem::path(FileOf(cmd)).filename().string() +
+                                                     ": the step above failed");
+            break;
+        }
+        const bool included = !cmd.file.empty() && cmd.file != script_.File();
+        session_.transcript().Emit("script",
+                                   (included ? Where(cmd) : std::to_string(cmd.line)) + ": " + cmd.text);
         const Verb* verb = FindVerb(cmd.verb);
         try {
             if (verb == nullptr) throw FieldError("'" + cmd.verb + "' cannot run here");
             if (cmd.verb != "drag") session_.input().EndDrag();
             (this->*verb->run)(cmd);
         } catch (const std::runtime_error& e) {
-            throw ScriptError(script_.File(), cmd.line, e.what());
+            throw ScriptError(FileOf(cmd), cmd.line, e.what());
         } catch (const std::logic_error& e) {
-            throw ScriptError(script_.File(), cmd.line, e.what());
+            throw ScriptError(FileOf(cmd), cmd.line, e.what());
         }
     }
     return failures_ == 0 ? 0 : 1;
 }
 
+const std::string& ScriptRunner::FileOf(const ScriptCommand& cmd) const {
+    return cmd.file.empty() ? script_.File() : cmd.file;
+}
+
+std::string ScriptRunner::Where(const ScriptCommand& cmd) const {
+    const std::string& file = FileOf(cmd);
+    if (file == script_.File()) return file + ":" + std::to_string(cmd.line);
+    // An included file by its path from the script's folder, so transcripts read the same wherever the
+    // data lives.
+    const auto relative =
+        std::filesystem::path(file).lexically_relative(std::filesystem::path(script_.File()).parent_path());
+    const std::string shown = relative.empty() ? file : relative.string();
+    return shown + ":" + std::to_string(cmd.line);
+}
+
+void ScriptRunner::Stop(const ScriptCommand& cmd, const std::string& message) {
+    Fail(cmd, message);
+    stopped_ = true;
+}
+
 void ScriptRunner::Fail(const ScriptCommand& cmd, const std::string& message) {
     ++failures_;
-    std::string text = script_.File() + ":" + std::to_string(cmd.line) + ": " + message;
+    std::string text = Where(cmd) + ": " + message;
     session_.transcript().Emit("expect", "failed " + text);
     std::fprintf(stderr, "umbravox: expectation failed: %s\n", text.c_str());
 }
@@ -216,6 +266,80 @@ void ScriptRunner::Point(const ScriptCommand& cmd) {
 
 void ScriptRunner::Click(const ScriptCommand& /*cmd*/) {
     session_.input().Click();
+}
+
+float ScriptRunner::OptionalNumber(const ScriptCommand& cmd, std::size_t index, float fallback, float least) {
+    if (cmd.args.size() <= index) return fallback;
+    float v = 0.f;
+    std::string why;
+    if (!engine::ParseNumber(cmd.args[index], v, &why))
+        throw FieldError("expected a number, found '" + cmd.args[index] + "' (" + why + ")");
+    if (v < least)
+        throw FieldError("'" + cmd.verb + "' needs " + engine::FormatFloat(least) + " or more, found '" +
+                         cmd.args[index] + "'");
+    return v;
+}
+
+void ScriptRunner::WalkTo(const ScriptCommand& cmd) {
+    const float radius = OptionalNumber(cmd, 1, 0.35f, 0.05f);
+    std::string why;
+    const auto goal = pilot_.GoalPoint(cmd.args[0], why);
+    if (!goal) throw FieldError(why);
+    const std::string fault = pilot_.WalkTo(*goal, radius);
+    if (!fault.empty()) Stop(cmd, "walkto " + cmd.args[0] + ": " + fault);
+}
+
+void ScriptRunner::Face(const ScriptCommand& cmd) {
+    const float tolerance = OptionalNumber(cmd, 1, 1.5f, 0.1f);
+    std::string why;
+    const auto goal = pilot_.GoalPoint(cmd.args[0], why);
+    if (!goal) throw FieldError(why);
+    const std::string fault = pilot_.Face(*goal, tolerance);
+    if (!fault.empty()) Stop(cmd, "face " + cmd.args[0] + ": " + fault);
+}
+
+void ScriptRunner::ClickOn(const ScriptCommand& cmd) {
+    std::string why;
+    const auto at = pilot_.ScreenPointOf(cmd.args[0], why);
+    if (!at) return Stop(cmd, "click-on " + cmd.args[0] + ": " + why);
+    session_.input().PointTo(at->x, at->y);
+    session_.input().Click();
+}
+
+void ScriptRunner::Swipe(const ScriptCommand& cmd) {
+    const float seconds = OptionalNumber(cmd, 3, 0.5f, 0.f);
+    std::string why;
+    const auto at = pilot_.ScreenPointOf(cmd.args[0], why);
+    if (!at) return Stop(cmd, "swipe " + cmd.args[0] + ": " + why);
+    const engine::Vec2 by(Number(cmd.args[1]), Number(cmd.args[2]));
+    const long long steps = std::max(2LL, session_.FramesFor(seconds));
+    session_.input().Swipe(*at, by, static_cast<int>(steps));
+}
+
+void ScriptRunner::WaitUntil(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    const float timeout = OptionalNumber(cmd, 5, 30.f, 0.f);
+    const long long most = session_.FramesFor(timeout);
+    engine::Value value;
+    std::string why;
+    for (long long f = 0;; ++f) {
+        try {
+            value = FieldAccess(session_.world()).Read(a[0], a[1], a[2]);
+            if (CompareValue(value, a[3], a[4], why)) return;
+        } catch (const FieldError& e) {
+            // The object may not exist yet (a window still to be created): keep waiting.
+            why = e.what();
+            value = engine::Value();
+        }
+        if (f >= most || session_.QuitRequested()) break;
+        session_.StepFrames(1);
+    }
+    Stop(cmd, "waited " + engine::FormatFloat(timeout) + " s for " + a[0] + " " + a[1] + " " + a[2] + " " +
+                  a[3] + " " + a[4] + ", found " + (value.IsNull() ? why : value.ToString()));
+}
+
+void ScriptRunner::Include(const ScriptCommand& /*cmd*/) {
+    // Script::Parse put the included commands in its place.
 }
 
 void ScriptRunner::TimeScale(const ScriptCommand& cmd) {

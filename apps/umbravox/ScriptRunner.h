@@ -6,10 +6,13 @@
 //   release).
 // - A failed expectation is reported (transcript kind "expect", and on standard error) and the run goes on;
 //   Run() then answers 1. A line that cannot run (unknown object, component or field) throws ScriptError.
+// - The bot's steps (`walkto`, `face`, `click-on`, `swipe`, `wait-until`) stop the run when they fail:
+//   what follows them depends on where they should have brought the player.
 
 #include <string>
 #include <string_view>
 
+#include "apps/umbravox/Pilot.h"
 #include "apps/umbravox/Script.h"
 
 namespace umbravox::app {
@@ -33,7 +36,8 @@ class ScriptRunner {
     // Every verb with its argument pattern, for --help and the docs.
     [[nodiscard]] static std::string Reference();
 
-    ScriptRunner(Session& session, const Script& script) : session_(session), script_(script) {}
+    ScriptRunner(Session& session, const Script& script)
+        : session_(session), script_(script), pilot_(session) {}
 
     // 0 when every expectation held, 1 when one failed.
     int Run();
@@ -43,6 +47,11 @@ class ScriptRunner {
     static const Verb kVerbs[];
 
     void Fail(const ScriptCommand& cmd, const std::string& message);
+    // A failure after which the rest of the script cannot mean anything.
+    void Stop(const ScriptCommand& cmd, const std::string& message);
+    [[nodiscard]] const std::string& FileOf(const ScriptCommand& cmd) const;
+    [[nodiscard]] std::string Where(const ScriptCommand& cmd) const;  // file:line
+    static float OptionalNumber(const ScriptCommand& cmd, std::size_t index, float fallback, float least);
 
     void Wait(const ScriptCommand& cmd);
     void Frames(const ScriptCommand& cmd);
@@ -64,10 +73,18 @@ class ScriptRunner {
     void Service(const ScriptCommand& cmd);
     void Keyboard(const ScriptCommand& cmd);
     void Screenshot(const ScriptCommand& cmd);
+    void WalkTo(const ScriptCommand& cmd);
+    void Face(const ScriptCommand& cmd);
+    void ClickOn(const ScriptCommand& cmd);
+    void Swipe(const ScriptCommand& cmd);
+    void WaitUntil(const ScriptCommand& cmd);
+    void Include(const ScriptCommand& cmd);
 
     Session& session_;
     const Script& script_;
+    Pilot pilot_;
     int failures_ = 0;
+    bool stopped_ = false;
 };
 
 }  // namespace umbravox::app

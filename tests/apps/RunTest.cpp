@@ -138,6 +138,36 @@ expect-pref Dificil == 2
               "t=0.083 f=5 run end\n");
 }
 
+// The bot's steps stop the run when they fail: what follows depends on where they should have led.
+TEST_F(RunTest, BotStepsWaitForStateAndStopTheRunWhenTheyFail) {
+    EXPECT_EQ(
+        Run("wait-until Panel ScriptProbe label == hello 1\nwait-until Nowhere ScriptProbe count == 1 0.1\n"
+            "wait 0.2\n"),
+        1);
+    EXPECT_NE(errors.find("script.txt:2: waited 0.1 s for Nowhere ScriptProbe count == 1, found"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(transcript.find("script stopped before line 3 of script.txt"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("script 3: wait 0.2"), std::string::npos) << "the run went on: " << transcript;
+
+    struct Case {
+        const char* line;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"walkto 0,0,5", "walkto 0,0,5: there is no Player in the loaded scenes"},
+        {"click-on Nowhere", "click-on Nowhere: no object 'Nowhere'"},
+        {"swipe Nowhere 10 0", "swipe Nowhere: no object 'Nowhere'"},
+        {"face 0,0,5", "face 0,0,5: there is no main camera to look through"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Run(std::string(c.line) + "\nwait 0.1\n"), 1);
+        EXPECT_NE(errors.find(std::string("script.txt:1: ") + c.fault), std::string::npos) << errors;
+        EXPECT_EQ(transcript.find("script 2: wait 0.1"), std::string::npos) << transcript;
+    }
+}
+
 TEST_F(RunTest, CallPassesEveryArgumentTheOperationTakes) {
     EXPECT_EQ(Run(R"(call Panel ScriptProbe SetBoth "two words" 12
 expect Panel ScriptProbe label == "two words"

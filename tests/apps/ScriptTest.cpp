@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace umbravox::app {
 namespace {
 
@@ -79,6 +82,57 @@ TEST(ScriptTest, BadLinesNameTheFileTheLineAndTheFault) {
             EXPECT_NE(what.find(c.fault), std::string::npos) << what;
         }
     }
+}
+
+// A route is written as segments: `include` splices a file's commands in, each naming its own file and line.
+TEST(ScriptTest, IncludeSplicesTheCommandsOfAFileRelativeToTheIncludingOne) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "uvx-script-include";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "route");
+    std::ofstream(dir / "route" / "a.txt") << "# segment a\ntap Interact\ninclude b.txt\n";
+    std::ofstream(dir / "route" / "b.txt") << "wait 2\n";
+    std::ofstream(dir / "loop.txt") << "include loop.txt\n";
+    std::ofstream(dir / "bad.txt") << "wait 1\ninclude route/c.txt\n";
+    std::ofstream(dir / "route" / "c.txt") << "\njump\n";
+
+    Script s = Script::Parse("wait 1\ninclude route/a.txt\nframes 3\n", (dir / "main.txt").string());
+    const auto& c = s.Commands();
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[1].verb, "tap");
+    EXPECT_EQ(c[1].line, 2);
+    EXPECT_EQ(fs::path(c[1].file).filename(), "a.txt");
+    EXPECT_EQ(c[2].verb, "wait");
+    EXPECT_EQ(fs::path(c[2].file).filename(), "b.txt");
+    EXPECT_EQ(c[3].line, 3);
+    EXPECT_EQ(c[3].file, (dir / "main.txt").string());
+
+    struct Case {
+        const char* file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"loop.txt", "'loop.txt' is already being included"},
+        {"bad.txt", "c.txt:2: unknown command 'jump'"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        try {
+            (void)Script::Load(dir / k.file);
+            ADD_FAILURE() << "parsed";
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(k.fault), std::string::npos) << e.what();
+        }
+    }
+    try {
+        (void)Script::Parse("include nowhere.txt\n", (dir / "main.txt").string());
+        ADD_FAILURE() << "parsed";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("main.txt:1: cannot read the included script"),
+                  std::string::npos)
+            << e.what();
+    }
+    fs::remove_all(dir);
 }
 
 TEST(ScriptTest, AMissingFileIsAScriptError) {
