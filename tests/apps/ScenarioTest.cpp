@@ -333,6 +333,12 @@ const Scenario kScenarios[] = {
      {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
       "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
       "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
+    // Each walk starts only when the one before it got there: past every gangway to the security room.
+    {"walktrain.txt",
+     kGameScene,
+     {"script 18: walkto 0,0.95,26", "script 34: walkto 0,0.95,50", "script 41: walkto 0,0.95,69.8",
+      "script 53: walkto 0,0.95,90", "script 58: walkto 0,0.95,110", "script 66: walkto 0,0.95,131",
+      "script 71: walkto 0,0.95,151", "script 76: walkto 0,0.95,164", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
