@@ -21,6 +21,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -100,6 +101,14 @@ TEST_F(Level, EveryWagonCanBeWalkedToFromTheStart) {
     for (const Wagon& w : wagons)
         for (const float z : {w.rearZ + 1.5f, w.frontZ - 1.5f})
             EXPECT_EQ(WalkProblem(Vec3(0.f, 0.f, z), 0.f), "") << w.name << " at z " << z;
+}
+
+TEST_F(Level, EveryAgentOfTheLevelStandsOnTheMeshOnceBothPartsHaveLoaded) {
+    for (const engine::NavMeshAgent* agent : game_.world().FindAll<engine::NavMeshAgent>()) {
+        const engine::Object& o = agent->object();
+        if (!InLevel(o) || !agent->IsActiveAndEnabled()) continue;
+        EXPECT_TRUE(agent->isOnNavMesh()) << o.Path() << " at " << Show(o.Position());
+    }
 }
 
 TEST_F(Level, EveryItemAndPuzzleControlCanBeWalkedUpTo) {
