@@ -103,6 +103,20 @@ TEST_F(Level, EveryWagonCanBeWalkedToFromTheStart) {
             EXPECT_EQ(WalkProblem(Vec3(0.f, 0.f, z), 0.f), "") << w.name << " at z " << z;
 }
 
+TEST_F(Level, EachWallTheStoryTakesDownBarsTheWayUntilItGoes) {
+    // In the order the walk meets them, each with the ones before it already down.
+    for (const char* path : kStoryGates) {
+        SCOPED_TRACE(path);
+        engine::Object* gate = game_.Find(path);
+        ASSERT_NE(gate, nullptr);
+        const Vec3 beyond = gate->Position() + Vec3(0.f, 0.f, 1.f);
+        EXPECT_NE(WalkProblem(beyond, 0.f), "");
+        gate->SetActive(false);
+        game_.Seconds(0.1);
+        EXPECT_EQ(WalkProblem(beyond, 0.f), "");
+    }
+}
+
 TEST_F(Level, EveryAgentOfTheLevelStandsOnTheMeshOnceBothPartsHaveLoaded) {
     for (const engine::NavMeshAgent* agent : game_.world().FindAll<engine::NavMeshAgent>()) {
         const engine::Object& o = agent->object();
