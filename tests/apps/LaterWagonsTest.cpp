@@ -80,10 +80,12 @@ TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
                 wagon.FinRuedas();
             EXPECT_EQ(Hint(), c.hints[i]) << "after operation " << i;
         }
-        // The way is freed, the cutscene played and the chapter reported exactly once, or not at all.
+        // The way is freed and the chapter reported exactly once, or not at all.
         EXPECT_EQ(game.CountTranscript("service", "analytics Lv1Done {\"Level\":4}"), c.finished ? 1 : 0);
         game.Seconds(0.1);
         EXPECT_EQ(game.Find("Wagon5/FixedFloor")->activeSelf(), c.finished);
+        // In the one shared level the flow's cinematic 5 is the long ending: the freed way must not play it.
+        EXPECT_FALSE(GameGestor::Instance->enCinematica);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -39,8 +40,8 @@ constexpr double kSettled = 2.5;  // s: both parts of the level content have loa
 constexpr float kReach = 1.5f;    // m, horizontally: how far from an item a player can still take it
 
 // The walls the story takes down once their puzzle is solved; until then the mesh goes round them, so the
-// walk checks below stand them down first, as the puzzles do.
-constexpr const char* kStoryGates[] = {"Wagon5/WheelBlock", "Wagon6/MachineDoor", "Wagon6/Door6"};
+// walk checks below stand them down first, as the puzzles do (and open the puzzles' doors).
+constexpr const char* kStoryGates[] = {"Wagon5/WheelBlock", "Wagon6/Door6"};
 
 bool InLevel(const engine::Object& o) {
     const engine::Scene* scene = o.scene();
@@ -51,6 +52,25 @@ std::string Show(const Vec3& p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
     return text;
+}
+
+// How each kind of door is opened in play: enemy doors by their animator (as an enemy does), the player's
+// swinging doors by their own operation.
+void Open(engine::Object& door) {
+    auto* animator = door.GetComponent<engine::Animator>();
+    if (door.GetComponent<CheckDoor>() != nullptr && animator != nullptr) {
+        animator->SetTrigger("Open");
+    } else if (auto* puerta = door.GetComponent<Puerta>()) {
+        puerta->DoorPlayer();
+    } else if (auto* abre = door.GetComponent<AbreDoor>()) {
+        abre->OpenDoor(false);
+    }
+}
+
+bool StandsOpen(const engine::Object& door) {
+    if (const auto* puerta = door.GetComponent<Puerta>()) return puerta->isOpen && !puerta->isClosed;
+    if (const auto* abre = door.GetComponent<AbreDoor>()) return abre->abierto && !abre->ocupado;
+    return false;
 }
 
 // The game scene at difficulty 0 on a fresh preference file, its level loaded.
@@ -66,7 +86,16 @@ class Level : public ::testing::Test {
     void OpenStoryGates() {
         for (const char* path : kStoryGates)
             if (engine::Object* gate = game_.Find(path)) gate->SetActive(false);
-        game_.Seconds(0.1);  // the mesh takes the change in the next navigation phase
+        OpenPuzzleDoors();
+    }
+
+    // Doors a puzzle opens carve the mesh while shut, barring the way as those walls do.
+    void OpenPuzzleDoors() {
+        for (Puerta* door : game_.world().FindAll<Puerta>()) {
+            const auto* obstacle = door->object().GetComponent<engine::NavMeshObstacle>();
+            if (InLevel(door->object()) && obstacle != nullptr && obstacle->carving) Open(door->object());
+        }
+        game_.Seconds(1.5);  // their swings; the mesh takes each change in the next navigation phase
     }
 
     // Empty when a player can walk from the start to within `reach` m (horizontally) of `target`; else what
@@ -105,6 +134,7 @@ TEST_F(Level, EveryWagonCanBeWalkedToFromTheStart) {
 
 TEST_F(Level, EachWallTheStoryTakesDownBarsTheWayUntilItGoes) {
     // In the order the walk meets them, each with the ones before it already down.
+    OpenPuzzleDoors();
     for (const char* path : kStoryGates) {
         SCOPED_TRACE(path);
         engine::Object* gate = game_.Find(path);
@@ -148,25 +178,6 @@ TEST_F(Level, EveryItemAndPuzzleControlCanBeWalkedUpTo) {
 }
 
 // [SECTION] Doors
-
-// How each kind of door is opened in play: enemy doors by their animator (as an enemy does), the player's
-// swinging doors by their own operation.
-void Open(engine::Object& door) {
-    auto* animator = door.GetComponent<engine::Animator>();
-    if (door.GetComponent<CheckDoor>() != nullptr && animator != nullptr) {
-        animator->SetTrigger("Open");
-    } else if (auto* puerta = door.GetComponent<Puerta>()) {
-        puerta->DoorPlayer();
-    } else if (auto* abre = door.GetComponent<AbreDoor>()) {
-        abre->OpenDoor(false);
-    }
-}
-
-bool StandsOpen(const engine::Object& door) {
-    if (const auto* puerta = door.GetComponent<Puerta>()) return puerta->isOpen && !puerta->isClosed;
-    if (const auto* abre = door.GetComponent<AbreDoor>()) return abre->abierto && !abre->ocupado;
-    return false;
-}
 
 TEST_F(Level, EveryDoorOpensOutOfTheWay) {
     struct Doorway {
