@@ -107,18 +107,33 @@ void GestorVagon::InicioCasa() {
 
 void GestorVagon::OnScene1Loaded(bool succeeded) {
     if (!succeeded || escenaCargando != 1) return;
-    _gestorCabinas = world().FindFirst<GestorCabinas>();
-    if (AdsGestion* ads = GameGestor::Instance->misAds.TryGet()) {
-        ads->_gesCabinas = _gestorCabinas;
-        ads->UpdateItems();
-    }
+    HandCabinsToHints();
     OrvCore::instance->puntoIni->MoveInit(0);
     if (introshow == 1)
         PlayCutscene(kIntro);
     else
         ComienzaCasa();
-    loads::LoadScene(*this, Scene2, loads::Mode::Additive, {});
+    engine::Ref<GestorVagon> self = this;
+    loads::LoadScene(*this, Scene2, loads::Mode::Additive, [self](bool ok) {
+        if (GestorVagon* flow = self.TryGet()) {
+            flow->world().Guard(flow, "OnScene2Loaded", [&] { flow->OnScene2Loaded(ok); });
+        }
+    });
     lv2Loaded = true;
+}
+
+void GestorVagon::OnScene2Loaded(bool succeeded) {
+    // The cabins may sit in the second part of the level: without their holder the hints that reveal the
+    // keys, the card and the wall number would point at nothing.
+    if (succeeded && !_gestorCabinas) HandCabinsToHints();
+}
+
+void GestorVagon::HandCabinsToHints() {
+    _gestorCabinas = world().FindFirst<GestorCabinas>();
+    if (AdsGestion* ads = GameGestor::Instance->misAds.TryGet()) {
+        ads->_gesCabinas = _gestorCabinas;
+        ads->UpdateItems();
+    }
 }
 
 void GestorVagon::ComienzaCasa() {

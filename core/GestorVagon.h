@@ -8,7 +8,8 @@
 //   status and schedules StartGame after 1 s.
 // - InicioCasa (from the core) reads "showintro" (or `resetVideo`), loads `Scene1` additively; when it has
 //   loaded the player goes to the level start and the intro plays (`introshow` 1) or the first attempt
-//   starts.
+//   starts. The cabins' reference holder goes to the ad coordinator as soon as a loaded part of the level
+//   holds it (the first part, else the second).
 // - Cinematics are templates created on demand by key, each with a timeline director; its track
 //   "GestorVagon" is bound to this object, so its end signal "ComunFinCinematic" reaches us. The skip button
 //   calls PressedSkip. A creation that completes after its cinematic was skipped is released unplayed;
@@ -122,6 +123,8 @@ class GestorVagon : public engine::Component {
 
   private:
     void OnScene1Loaded(bool succeeded);
+    void OnScene2Loaded(bool succeeded);
+    void HandCabinsToHints();  // finds the cabins' holder; the coordinator takes it and its hint targets
     void CreateCinematic(const std::string& key, int number);
     void OnCinematicReady(engine::Object* cinematic, int number);
     void StopAndReleaseCinematic();
