@@ -193,10 +193,10 @@ void NavMeshAgent::Attach(NavMesh& mesh) {
     NavAgent* a = mesh.Agent(id_);
     PushSettings(*a);
     a->SetRotation(object().Rotation());
-    if (!a->IsOnNavMesh())
-        WarnOnce("not close enough to the navigation mesh; it stays off it until warped");
-    else if (wantsPath_)
-        wantsPath_ = a->SetDestination(wantedDestination_);
+    // An agent that wakes with its scene meets the mesh built before that scene's ground joins it; it is
+    // judged in the next navigation phase, when the build its scene brings has placed it again.
+    offMeshUnjudged_ = !a->IsOnNavMesh();
+    if (!offMeshUnjudged_ && wantsPath_) wantsPath_ = a->SetDestination(wantedDestination_);
     lastWritten_ = object().Position();
 }
 
@@ -214,6 +214,11 @@ void NavMeshAgent::Detach() {
 void NavMeshAgent::BeforeStep() {
     NavAgent* a = Live();
     if (a == nullptr) return;
+    if (offMeshUnjudged_) {
+        offMeshUnjudged_ = false;
+        if (!a->IsOnNavMesh())
+            WarnOnce("not close enough to the navigation mesh; it stays off it until warped");
+    }
     PushSettings(*a);
     const Object& o = object();
     if (updatePosition && glm::distance(o.Position(), lastWritten_) > kMovedTolerance) {

@@ -3,7 +3,9 @@
 //
 // - While enabled and active it is an agent of the world's NavigationSystem, placed on the mesh at its
 //   object's position (within its radius and half its height). Disabling it takes it off the mesh and
-//   forgets its path; enabling places it again.
+//   forgets its path; enabling places it again. One placed off the mesh warns in the next navigation
+//   phase if it is still off then: an agent that wakes with its scene is judged on the mesh that scene's
+//   ground builds, not on the one before it.
 // - SetDestination computes the path at once: there is never a pending path, and hasPath, pathStatus,
 //   remainingDistance and steeringTarget are valid on return. It returns false, with status PathInvalid,
 //   when the destination is off the mesh, and false with a warning when the agent is not on the mesh.
@@ -101,6 +103,8 @@ class NavMeshAgent : public Component {
     bool wantsPath_ = false;
     Vec3 wantedDestination_{0.f};
     bool warned_ = false;  // one misuse warning until the agent works again
+    bool offMeshUnjudged_ =
+        false;  // placed off the mesh; warned of in the next navigation phase if still off
 };
 
 }  // namespace engine

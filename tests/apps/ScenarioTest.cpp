@@ -406,6 +406,12 @@ const Scenario kScenarios[] = {
       "text HUD/Touch/Shoot/Ammo 4", "sound play damage at Lord", "text HUD/Touch/Shoot/Ammo 0",
       "ads event rewarded \"QM7 Reward\" reward", "sound play damage at Lord",
       "text EndMenu/cvGameOVer/textEnd \"Thanks for playing", "scene loaded MainMenu", "run end"}},
+    // Each walk starts only when the one before it got there: past every gangway to the security room.
+    {"walktrain.txt",
+     kGameScene,
+     {"script 18: walkto 0,0.95,26", "script 34: walkto 0,0.95,50", "script 45: walkto 0,0.95,69.8",
+      "script 57: walkto 0,0.95,90", "script 65: walkto 0,0.95,110", "script 75: walkto 0,0.95,131",
+      "script 80: walkto 0,0.95,151", "script 83: walkto 0,0.95,164", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.

@@ -269,6 +269,29 @@ TEST_F(NavigationScene, AddingAScenePutsAgentsOnTheNewMeshWithTheirDestinations)
     EXPECT_NEAR(runner.object().Position().x, 8.f, 0.1f);
 }
 
+TEST_F(NavigationScene, AnAgentIsJudgedOnTheMeshItsOwnSceneBuildsAndWarnsOnlyWhenStillOff) {
+    constexpr const char* kOffMesh = "not close enough to the navigation mesh";
+    tw.LoadSceneText(R"({"objects": [{"name": "Platform", "position": [0, -0.1, 0],
+      "components": [{"type": "BoxCollider", "fields": {"size": [6, 0.2, 6]}}]}]})",
+                     "First");
+    tw.Step();
+    // The second part brings its own ground: its walker wakes before that ground is in the mesh.
+    tw.LoadSceneText(R"({"objects": [
+      {"name": "FarFloor", "position": [20, -0.1, 0],
+       "components": [{"type": "BoxCollider", "fields": {"size": [6, 0.2, 6]}}]},
+      {"name": "FarWalker", "position": [20, 0, 0], "components": [{"type": "NavMeshAgent"}]},
+      {"name": "Stray", "position": [40, 0, 0], "components": [{"type": "NavMeshAgent"}]}]})",
+                     "Second");
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, kOffMesh), 0) << "nothing is judged before the frame runs";
+    tw.Step();
+    EXPECT_TRUE(AgentOn("FarWalker").isOnNavMesh());
+    EXPECT_FALSE(tw.log().Contains(LogLevel::Warning, "'FarWalker': not close enough"));
+    // One that no ground holds is told of once.
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "'Stray': not close enough"), 1);
+    tw.StepSeconds(0.5f);
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, kOffMesh), 1);
+}
+
 TEST_F(NavigationScene, AddingASceneWithoutGroundLeavesTheMeshAndItsAgentsAlone) {
     LoadCorridor();
     NavMeshAgent& walker = AgentOn("Walker");
