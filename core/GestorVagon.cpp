@@ -107,18 +107,29 @@ void GestorVagon::InicioCasa() {
 
 void GestorVagon::OnScene1Loaded(bool succeeded) {
     if (!succeeded || escenaCargando != 1) return;
-    _gestorCabinas = world().FindFirst<GestorCabinas>();
-    if (AdsGestion* ads = GameGestor::Instance->misAds.TryGet()) {
-        ads->_gesCabinas = _gestorCabinas;
-        ads->UpdateItems();
-    }
+    FindCabins();
     OrvCore::instance->puntoIni->MoveInit(0);
     if (introshow == 1)
         PlayCutscene(kIntro);
     else
         ComienzaCasa();
-    loads::LoadScene(*this, Scene2, loads::Mode::Additive, {});
+    engine::Ref<GestorVagon> self = this;
+    loads::LoadScene(*this, Scene2, loads::Mode::Additive, [self](bool ok) {
+        GestorVagon* flow = self.TryGet();
+        // The cabins may live in the second part of the content; the ad coordinator needs them either way.
+        if (ok && flow != nullptr && !flow->_gestorCabinas)
+            flow->world().Guard(flow, "FindCabins", [&] { flow->FindCabins(); });
+    });
     lv2Loaded = true;
+}
+
+void GestorVagon::FindCabins() {
+    _gestorCabinas = world().FindFirst<GestorCabinas>();
+    if (!_gestorCabinas) return;  // not in this part: the coordinator keeps its own targets
+    if (AdsGestion* ads = GameGestor::Instance->misAds.TryGet()) {
+        ads->_gesCabinas = _gestorCabinas;
+        ads->UpdateItems();
+    }
 }
 
 void GestorVagon::ComienzaCasa() {

@@ -8,7 +8,8 @@
 //   status and schedules StartGame after 1 s.
 // - InicioCasa (from the core) reads "showintro" (or `resetVideo`), loads `Scene1` additively; when it has
 //   loaded the player goes to the level start and the intro plays (`introshow` 1) or the first attempt
-//   starts.
+//   starts, and `Scene2` loads. The cabins manager is taken from the first part, or from the second once
+//   it has loaded, and handed to the ad coordinator.
 // - Cinematics are templates created on demand by key, each with a timeline director; its track
 //   "GestorVagon" is bound to this object, so its end signal "ComunFinCinematic" reaches us. The skip button
 //   calls PressedSkip. A creation that completes after its cinematic was skipped is released unplayed;
@@ -81,7 +82,7 @@ class GestorVagon : public engine::Component {
     std::string playableEntraLord;
 
     engine::Ref<engine::Object> puertaCabina;   // cab door, removed when a boss cinematic starts
-    engine::Ref<GestorCabinas> _gestorCabinas;  // found when the level content has loaded
+    engine::Ref<GestorCabinas> _gestorCabinas;  // found when the level content has loaded (either part)
     bool CitizenSaved = false;                  // = false // twelve citizens saved: the long ending
     std::vector<engine::AssetRef<itemStatus>> allItemsStats;  // `usado` cleared at creation
     engine::Ref<engine::Object> CVMEnu;      // the scene's menu layer, enabled for the end windows
@@ -122,6 +123,7 @@ class GestorVagon : public engine::Component {
 
   private:
     void OnScene1Loaded(bool succeeded);
+    void FindCabins();  // the content's cabins manager, handed to the ad coordinator
     void CreateCinematic(const std::string& key, int number);
     void OnCinematicReady(engine::Object* cinematic, int number);
     void StopAndReleaseCinematic();

@@ -333,6 +333,19 @@ const Scenario kScenarios[] = {
      {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
       "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
       "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
+    // The small mechanisms at the rear of the machines wagon; the hint list and the wall-number hint.
+    {"mechanisms.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Fire extinguisher\"",
+      "text HUD/InteractionTextLabel \"Break the glass\"", "sound play Golpe at GlassCase",
+      "text HUD/InteractionTextLabel \"Sit down\"", "run end"}},
+    {"hintlist.txt",
+     kGameScene,
+     {"text Panel/cvPistas/list/Entry0/Label ???????????", "ads event rewarded \"QM7 Reward\" reward",
+      "text Panel/cvPistas/list/Entry0/Label \"A fuse lies on a seat of the first wagon\"",
+      "text Panel/cvPistas/list/Entry0/Distance \"Marked on the guide line\"",
+      "text Panel/cvPistas/list/Entry2/Label ???????????", "ads event rewarded \"QM7 Reward\" reward",
+      "text Panel/pistasFondo/pistas \"The number on the wall: ", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.

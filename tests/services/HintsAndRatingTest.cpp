@@ -91,6 +91,20 @@ TEST(HintListTest, OnlyAnAvailableHintIsRememberedAndLinesOutsideTheListChangeNo
     list.Limpiando();
 }
 
+TEST(HintListTest, ANewGameLocksTheHintsTheLastGameUnlocked) {
+    {
+        testing::CoreWorld last;
+        last.LoadSceneText(kHintListScene);
+        last.Step();
+        last->Find("List")->GetComponent<GestorItem>()->Desbloquea(0);
+    }
+    testing::CoreWorld next;
+    next.LoadSceneText(kHintListScene);
+    next.Step();
+    next->Find("List/A")->SetActive(true);
+    EXPECT_EQ(TextOf(next.world(), "List/A/Text"), "???????????");
+}
+
 TEST(AchievementIconTest, OnlyTheGhostAchievementTurnsTheIconGreen) {
     struct Case {
         const char* name;
