@@ -317,8 +317,8 @@ TEST(RadioOverlay, LeavingItLetsTheRadioOpenAgainAndTheWinClosesItForGood) {
     engine::World& w = game.world();
     engine::Object& prototype = w.CreateObject("RadioOverlay");
     prototype.SetActive(false);
-    w.CreateObject("BtnCompleted", &prototype).AddComponent<engine::Button>();
-    w.CreateObject("BtnExit", &prototype).AddComponent<engine::Button>();
+    w.CreateObject(PuzzVagon6::kWinButton, &prototype).AddComponent<engine::Button>();
+    w.CreateObject(PuzzVagon6::kExitButton, &prototype).AddComponent<engine::Button>();
     PuzzVagon6& wagon = *w.CreateObject("RadioScript").AddComponent<PuzzVagon6>();
     wagon.cvRadio = engine::TemplateRef("test/RadioOverlay", &prototype);
     auto press = [&](const char* button) {

@@ -333,6 +333,17 @@ const Scenario kScenarios[] = {
      {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
       "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
       "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
+    // The radio's dials turned by drags on the overlay, and the radio played to its answer.
+    {"dial.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Use the radio\"", "show RadioOverlay",
+      "log.info MiniGame: dial Dial1 at 90", "log.info MiniGame: dial Dial1 at 45",
+      "log.info MiniGame: dial Dial2 at 45", "run end"}},
+    {"radio.txt",
+     kGameScene,
+     {"show RadioOverlay", "show RadioOverlay", "log.info MiniGame: dial Dial2 at 100", "sound play PuzzleOK",
+      "text RadioOverlay/CompletedBtn/Label Done",
+      "text Panel/pistasFondo/pistas \"The radio answers: someone is coming\"", "run end"}},
     // The small mechanisms at the rear of the machines wagon; the hint list and the wall-number hint.
     {"mechanisms.txt",
      kGameScene,
