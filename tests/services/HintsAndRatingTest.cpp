@@ -7,6 +7,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
@@ -92,17 +93,20 @@ TEST(HintListTest, OnlyAnAvailableHintIsRememberedAndLinesOutsideTheListChangeNo
 }
 
 TEST(HintListTest, ANewGameLocksTheHintsTheLastGameUnlocked) {
-    {
-        testing::CoreWorld last;
-        last.LoadSceneText(kHintListScene);
-        last.Step();
-        last->Find("List")->GetComponent<GestorItem>()->Desbloquea(0);
-    }
-    testing::CoreWorld next;
-    next.LoadSceneText(kHintListScene);
-    next.Step();
-    next->Find("List/A")->SetActive(true);
-    EXPECT_EQ(TextOf(next.world(), "List/A/Text"), "???????????");
+    // Hint assets live as long as the data, across game scenes; the next game's line is shown from the
+    // start, so it drew itself before its list started.
+    testing::CoreWorld world;
+    engine::Scene& last = world.LoadSceneText(kHintListScene, "LastGame");
+    world.Step();
+    world->Find("List")->GetComponent<GestorItem>()->Desbloquea(0);
+    world->UnloadScene(last);
+    world.Step();
+    const std::string hidden = R"("name": "A", "active": false)";
+    std::string shown = kHintListScene;
+    shown.replace(shown.find(hidden), hidden.size(), R"("name": "A", "active": true)");
+    world.LoadSceneText(shown, "NextGame");
+    world.Step();
+    EXPECT_EQ(TextOf(world.world(), "List/A/Text"), "???????????");
 }
 
 TEST(AchievementIconTest, OnlyTheGhostAchievementTurnsTheIconGreen) {
