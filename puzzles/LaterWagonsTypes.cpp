@@ -102,6 +102,8 @@ void DeclareWheelWagon() {
         .Field("mBox", &P::mBox)
         .Field("Columna", &P::Columna)
         .Field("finRuedas", &P::finRuedas)
+        .Field("cinematicaRuedas", &P::cinematicaRuedas)
+        .Field("onFinRuedas", &P::onFinRuedas)
         .Op("RotaRueda", &P::RotaRueda)
         .Op("FinRuedas", &P::FinRuedas)
         .Op("QuitaTapaRuedas", &P::QuitaTapaRuedas)
@@ -112,7 +114,8 @@ void DeclareWheelWagon() {
         .Op("ControlesGrua", &P::ControlesGrua)
         .Op("AbrePinza", &P::AbrePinza)
         .Op("Suelta", &P::Suelta)
-        .Op("DejaGancho", &P::DejaGancho);
+        .Op("DejaGancho", &P::DejaGancho)
+        .Op("LiberaGancho", &P::LiberaGancho);
     using C = MiniCaja;
     engine::DeclareComponent<C>("MiniCaja")
         .Field("posCaja", &C::posCaja)

@@ -76,7 +76,9 @@ void PuzzVagon4::RotaRueda() {
             if (engine::Object* o = block.TryGet()) world().Destroy(o);
         if (engine::Object* floor = FloorFijo.TryGet()) floor->SetActive(true);
         if (ObjectPool* pool = ObjectPool::SharedInstance.TryGet()) pool->StopFloor();
-        if (GestorVagon* flow = mGesCasa.TryGet()) flow->PlayCutscene(5);
+        onFinRuedas.Invoke();
+        if (GestorVagon* flow = mGesCasa.TryGet(); flow != nullptr && cinematicaRuedas >= 0)
+            flow->PlayCutscene(cinematicaRuedas);
         CallPending(CoreObject(), "CustomAnalytics", "Lv1Done", 4, kCaller);
     }
     const int shown = puertaRota < kWheels ? puertaRota : kWheels;
@@ -180,6 +182,19 @@ void PuzzVagon4::DejaGancho() {
     ReleaseCamera(kPlayerFov);
     DropHeld();
     SetDropButton(false);
+}
+
+void PuzzVagon4::LiberaGancho() {
+    CamController* rig = CamController::instance.TryGet();
+    if (rig == nullptr) return;
+    // The dock clamped and froze the look; no seat gives it back here.
+    rig->docked = false;
+    rig->soloFollow = false;
+    if (!rig->jumpscare) rig->canLook = true;
+    // The view hung looking down from the carrier: he stands up looking level along his heading.
+    engine::Object& view = rig->object();
+    view.SetEulerAngles(engine::Vec3(0.f, view.EulerAngles().y, 0.f));
+    rig->UpdateCameraToCurrentRotation();
 }
 
 }  // namespace umbravox

@@ -82,6 +82,7 @@ void DeclareBoss() {
         .Field("reloImg", &LordArena::reloImg)
         .Field("shootImg", &LordArena::shootImg)
         .Field("firePointOffset", &LordArena::firePointOffset)
+        .Field("encendido", &LordArena::encendido)
         .Op("EquipaArma", &LordArena::EquipaArma)
         .Op("Equipa", &LordArena::Equipa)
         .Op("HandOverLord", &LordArena::HandOverLord)

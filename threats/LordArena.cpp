@@ -1,5 +1,6 @@
 #include "threats/LordArena.h"
 
+#include "ai/GestorIA.h"
 #include "core/GameGestor.h"
 #include "core/OrvPlayer.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,13 @@ void LordArena::HandOverLord() {
     if (!manager->myLord) manager->myLord = lord.Get();
 }
 
+bool LordArena::FightBegun() {
+    const GestorIA* director = GestorIA::Instance.TryGet();
+    return director != nullptr && director->finalFight;
+}
+
 void LordArena::EquipaArma() {
+    if (!FightBegun()) return;
     engine::Object& player = OrvPlayer::instance->object();
     if (player.GetComponent<Disparando>() == nullptr) {
         engine::Object* muzzle = player.FindChild(kFirePoint);
@@ -51,7 +58,9 @@ void LordArena::Equipa() {
 }
 
 void LordArena::Enciende(engine::Object* target) {
+    if (!FightBegun() || encendido) return;
     if (target == nullptr) throw engine::MissingReference("Enciende's object", false);
+    encendido = true;
     target->SetActive(true);
 }
 

@@ -10,6 +10,9 @@
 //   projectile and button sprites (and a fire point in front of him) unless he carries one, then equips it
 //   once it has taken the shoot button (`kEquipDelay`); Enciende switches an object of the arena on (the
 //   timed charge). Outside the arena the player carries no gun, so a reload reward then gives nothing.
+// - The route to the front of the train runs through the arena long before the fight: until the final
+//   fight has begun (GestorIA.finalFight) both do nothing, so walking through arms no gun and no charge.
+//   The charge trigger therefore stays armed, and Enciende switches its object on once in the fight.
 
 #include <string>
 
@@ -30,6 +33,7 @@ class LordArena : public engine::Component {
     std::string reloImg;                               // scene // button sprite: reload
     std::string shootImg;                              // scene // button sprite: shoot
     engine::Vec3 firePointOffset{0.15f, 0.45f, 0.6f};  // m from the player, his frame // clear of his body
+    bool encendido = false;                            // = false // Enciende has switched its object on
 
     void EquipaArma();
     void Enciende(engine::Object* target);
@@ -37,6 +41,9 @@ class LordArena : public engine::Component {
     void HandOverLord();  // GameGestor.myLord = `lord` when it is empty
 
     void OnStart() override;
+
+  private:
+    [[nodiscard]] static bool FightBegun();
 };
 
 }  // namespace umbravox

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/GameGestor.h"
+#include "core/GestorParallax.h"
+#include "core/ObjectPool.h"
 #include "core/Widgets.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -73,6 +76,8 @@ TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
         GameSession game("ASalaLoader");
         game.Seconds(kSettled);
         PuzzVagon4& wagon = *game.Find("Wagon5/Script")->GetComponent<PuzzVagon4>();
+        game.Find("Scenery/Spawner")->GetComponent<GestorParallax>()->ActivaSuelo();  // the train is running
+        game.Seconds(2.5);
         for (std::size_t i = 0; i < c.ops.size(); ++i) {
             if (c.ops[i] == Wheel)
                 wagon.RotaRueda();
@@ -80,10 +85,20 @@ TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
                 wagon.FinRuedas();
             EXPECT_EQ(Hint(), c.hints[i]) << "after operation " << i;
         }
-        // The way is freed, the cutscene played and the chapter reported exactly once, or not at all.
+        // The way is freed and the chapter reported exactly once, or not at all.
         EXPECT_EQ(game.CountTranscript("service", "analytics Lv1Done {\"Level\":4}"), c.finished ? 1 : 0);
         game.Seconds(0.1);
         EXPECT_EQ(game.Find("Wagon5/FixedFloor")->activeSelf(), c.finished);
+        // In the one shared level the flow's cinematic 5 is the long ending: the freed way must not play it.
+        EXPECT_FALSE(GameGestor::Instance->enCinematica);
+        // The freed way stops the train: no floor piece passes outside any more.
+        game.Seconds(2.);
+        const auto& floor = game.Find("Scenery/Pool")->GetComponent<ObjectPool>()->pooledSuelo;
+        const bool passing =
+            std::any_of(floor.begin(), floor.end(), [](const engine::Ref<engine::Object>& piece) {
+                return piece.TryGet() != nullptr && piece->activeSelf();
+            });
+        EXPECT_EQ(passing, !c.finished);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -319,12 +320,12 @@ const Scenario kScenarios[] = {
      kGameScene,
      {"text Panel/pistasFondo/pistas \"Wheels broken: 1/4\"",
       "text Panel/pistasFondo/pistas \"Wheels broken: 3/4\"", "service request analytics Lv1Done",
-      "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "hide HUD", "run end"}},
-    {"crane.txt", kGameScene, {"script 27: axis CamControl2 1", "script 33: axis CamControl -1", "run end"}},
+      "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "run end"}},
+    {"crane.txt", kGameScene, {"script 28: axis CamControl -1", "script 34: axis CamControl2 1", "run end"}},
     {"cranebox.txt",
      kGameScene,
-     {"script 20: call Wagon5/Crane/Box MiniCaja CajaMovida",
-      "script 33: call Wagon5/Script PuzzVagon4 AbrePinza", "run end"}},
+     {"script 34: click-on HUD/Touch/DropBox", "script 57: click-on HUD/Touch/DropBox", "sound play PuzzleOK",
+      "text Panel/pistasFondo/pistas \"The box is in place: the door ahead opens\"", "run end"}},
     {"robotdrive.txt",
      kGameScene,
      {"sound play 11InitRobotMove", "sound play 12RobotMove", "sound stop 12RobotMove", "run end"}},
@@ -333,6 +334,16 @@ const Scenario kScenarios[] = {
      {"text Panel/pistasFondo/pistas \"A machine is off\"", "sound play PuzzOK",
       "sound play Pressure_Release at Player", "text Panel/pistasFondo/pistas \"Joint welded: 3/4\"",
       "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
+    // Route segment 3 on its own: the wheels, the crane's box set down on its mark opening the front door,
+    // the boss wagon walked through untouched, the machines' door and the welded hook, on to the cabins.
+    {"route/3-wagons56-alone.txt",
+     kGameScene,
+     {"text Panel/pistasFondo/pistas \"Wheels broken: 1/4\"",
+      "text Panel/pistasFondo/pistas \"Wheels broken: 4/4\"", "click-on HUD/Touch/DropBox",
+      "sound play PuzzleOK", "text Panel/pistasFondo/pistas \"The box is in place: the door ahead opens\"",
+      "text Panel/pistasFondo/pistas \"A machine is off\"", "sound play Pressure_Release at Player",
+      "text Panel/pistasFondo/pistas \"Joint welded: 1/4\"",
+      "text Panel/pistasFondo/pistas \"The hook holds: the way is open\"", "run end"}},
     // The radio's dials turned by drags on the overlay, and the radio played to its answer.
     {"dial.txt",
      kGameScene,
@@ -362,9 +373,13 @@ const Scenario kScenarios[] = {
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
 const int kSeeds[] = {1, 2, 3, 11};
 
+// A name fit for a test and a folder: "route/3-wagons56-alone.txt" gives "route_3_wagons56_alone".
 std::string StemOf(const char* script) {
     std::string name = script;
-    return name.substr(0, name.find('.'));
+    name = name.substr(0, name.rfind('.'));
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
 class ScenarioTest : public ::testing::TestWithParam<std::tuple<Scenario, int>> {
