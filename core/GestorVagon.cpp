@@ -107,7 +107,7 @@ void GestorVagon::InicioCasa() {
 
 void GestorVagon::OnScene1Loaded(bool succeeded) {
     if (!succeeded || escenaCargando != 1) return;
-    FindCabins();
+    HandCabinsToHints();
     OrvCore::instance->puntoIni->MoveInit(0);
     if (introshow == 1)
         PlayCutscene(kIntro);
@@ -115,17 +115,21 @@ void GestorVagon::OnScene1Loaded(bool succeeded) {
         ComienzaCasa();
     engine::Ref<GestorVagon> self = this;
     loads::LoadScene(*this, Scene2, loads::Mode::Additive, [self](bool ok) {
-        GestorVagon* flow = self.TryGet();
-        // The cabins may live in the second part of the content; the ad coordinator needs them either way.
-        if (ok && flow != nullptr && !flow->_gestorCabinas)
-            flow->world().Guard(flow, "FindCabins", [&] { flow->FindCabins(); });
+        if (GestorVagon* flow = self.TryGet()) {
+            flow->world().Guard(flow, "OnScene2Loaded", [&] { flow->OnScene2Loaded(ok); });
+        }
     });
     lv2Loaded = true;
 }
 
-void GestorVagon::FindCabins() {
+void GestorVagon::OnScene2Loaded(bool succeeded) {
+    // The cabins may sit in the second part of the level: without their holder the hints that reveal the
+    // keys, the card and the wall number would point at nothing.
+    if (succeeded && !_gestorCabinas) HandCabinsToHints();
+}
+
+void GestorVagon::HandCabinsToHints() {
     _gestorCabinas = world().FindFirst<GestorCabinas>();
-    if (!_gestorCabinas) return;  // not in this part: the coordinator keeps its own targets
     if (AdsGestion* ads = GameGestor::Instance->misAds.TryGet()) {
         ads->_gesCabinas = _gestorCabinas;
         ads->UpdateItems();

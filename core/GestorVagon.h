@@ -8,8 +8,8 @@
 //   status and schedules StartGame after 1 s.
 // - InicioCasa (from the core) reads "showintro" (or `resetVideo`), loads `Scene1` additively; when it has
 //   loaded the player goes to the level start and the intro plays (`introshow` 1) or the first attempt
-//   starts, and `Scene2` loads. The cabins manager is taken from the first part, or from the second once
-//   it has loaded, and handed to the ad coordinator.
+//   starts. The cabins' reference holder goes to the ad coordinator as soon as a loaded part of the level
+//   holds it (the first part, else the second).
 // - Cinematics are templates created on demand by key, each with a timeline director; its track
 //   "GestorVagon" is bound to this object, so its end signal "ComunFinCinematic" reaches us. The skip button
 //   calls PressedSkip. A creation that completes after its cinematic was skipped is released unplayed;
@@ -82,7 +82,7 @@ class GestorVagon : public engine::Component {
     std::string playableEntraLord;
 
     engine::Ref<engine::Object> puertaCabina;   // cab door, removed when a boss cinematic starts
-    engine::Ref<GestorCabinas> _gestorCabinas;  // found when the level content has loaded (either part)
+    engine::Ref<GestorCabinas> _gestorCabinas;  // found when the level content has loaded
     bool CitizenSaved = false;                  // = false // twelve citizens saved: the long ending
     std::vector<engine::AssetRef<itemStatus>> allItemsStats;  // `usado` cleared at creation
     engine::Ref<engine::Object> CVMEnu;      // the scene's menu layer, enabled for the end windows
@@ -123,7 +123,8 @@ class GestorVagon : public engine::Component {
 
   private:
     void OnScene1Loaded(bool succeeded);
-    void FindCabins();  // the content's cabins manager, handed to the ad coordinator
+    void OnScene2Loaded(bool succeeded);
+    void HandCabinsToHints();  // finds the cabins' holder; the coordinator takes it and its hint targets
     void CreateCinematic(const std::string& key, int number);
     void OnCinematicReady(engine::Object* cinematic, int number);
     void StopAndReleaseCinematic();

@@ -56,6 +56,10 @@ const R::Verb R::kVerbs[] = {
      "keyboard TEXT [HOW]           type into the open on-screen keyboard, close it: done, cancel, "
      "lose-focus",
      &R::Keyboard},
+    {"keyboard-shown", "w", 1,
+     "keyboard-shown LABEL [HOW]    type what the label LABEL shows (a number the player reads), close "
+     "as keyboard",
+     &R::Keyboard},
     {"walkto", "w", 1,
      "walkto TARGET [RADIUS]        walk the player along the navigation mesh to an object or a point x,y,z "
      "(within RADIUS m, 0.35)",
@@ -362,7 +366,11 @@ void ScriptRunner::Keyboard(const ScriptCommand& cmd) {
     auto* keyboard = session_.world().GetSystem<engine::TouchScreenKeyboard>();
     if (keyboard == nullptr) throw FieldError("the on-screen keyboard is not installed");
     if (!keyboard->visible()) throw FieldError("the on-screen keyboard is not open");
-    keyboard->Type(a[0]);
+    // What a label shows is drawn at run time (a number on a wall): the script types it as read.
+    const std::string text = cmd.verb == "keyboard-shown"
+                                 ? FieldAccess(session_.world()).Read(a[0], "Text", "text").ToString()
+                                 : a[0];
+    keyboard->Type(text);
     if (!keyboard->visible()) return;  // a line break typed into a single-line keyboard closed it
     if (how == "done")
         keyboard->Done();

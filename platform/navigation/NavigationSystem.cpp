@@ -270,10 +270,10 @@ void NavigationSystem::Rebuild() {
     }
     mesh_ = std::move(result.mesh);
     if (lastBuild_.tileLayers == 0) Log::Warning("Navigation: the static geometry has no walkable surface");
+    // Whether the tiles came from the cache is left out (LastBuild() tells): a run's transcript depends on
+    // its data, script and seed, not on what an earlier run left in the cache.
     Log::Info("Navigation: mesh of " + std::to_string(indices.size() / 3) + " triangles and " +
-              std::to_string(links.size()) + " links " +
-              (lastBuild_.loadedFromCache ? "loaded from" : "built") +
-              (lastBuild_.loadedFromCache ? " the cache" : ""));
+              std::to_string(links.size()) + " links ready");
 
     // Obstacles carve before agents are placed, so no agent starts inside a closed door.
     for (NavMeshObstacle* obstacle : obstacles_)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/StateController.h"
+#include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/core/DataStore.h"
@@ -58,8 +59,12 @@ TEST_P(ThrowTest, EveryPickupEndsInsideTheWagonAtRestOnASurface) {
     InteractionManagerScript& hands = *InteractionManagerScript::Instance;
     std::vector<engine::Object*> pickups;
     for (InteractablePickupScript* pickup : game.world().FindAll<InteractablePickupScript>()) {
-        // A USB stick goes into the inventory by itself a second after it is taken: it is never thrown.
+        // A USB stick goes into the inventory by itself a second after it is taken, a direct item (the
+        // cabins' batteries) at once: neither is ever thrown.
         if (pickup->object().GetComponent(std::string_view("UsbHack")) != nullptr) continue;
+        if (auto* item = dynamic_cast<InteractableInventoryItemScript*>(pickup);
+            item && item->directoInventario)
+            continue;
         pickups.push_back(&pickup->object());
     }
     ASSERT_FALSE(pickups.empty());

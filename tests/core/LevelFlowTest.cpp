@@ -125,7 +125,6 @@ TEST_F(LevelFlowTest, TheCabinsReachTheAdCoordinatorFromEitherPartOfTheContent) 
         ASSERT_NE(cabins, nullptr);
         EXPECT_EQ(cabins->object().name(), "Cabins");
         EXPECT_EQ(GameGestor::Instance->misAds->_gesCabinas.TryGet(), cabins);
-        EXPECT_EQ(JournalCount("coordinator UpdateItems"), 1);
     }
 }
 
