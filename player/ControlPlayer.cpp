@@ -347,6 +347,13 @@ void ControlPlayer::UpdateHeight() {
         misPies->SetLocalPosition(kFeetStanding);
         StepCrouch = kStepStanding;
         HeightToward(standingHeight, std::min(1.f, kHeightRate * dt));
+        // The view rises as he stands up, also when he stands still (the head bob only runs while he walks).
+        if (capsule.height > previousCharacterHeight) {
+            engine::Object& eyes = *misOjos;
+            engine::Vec3 eye = eyes.localPosition();
+            eye.y = Approach(eye.y, cameraOffsetStanding.y, std::min(1.f, kHeightRate * dt));
+            eyes.SetLocalPosition(eye);
+        }
     }
     capsule.stepOffset = StepCrouch;
     // Half the change keeps the feet where they were: the capsule grows or shrinks about its centre.

@@ -80,6 +80,13 @@ const R::Verb R::kVerbs[] = {
      &R::WaitUntil},
     {"include", "w", 0, "include FILE                  the commands of FILE (relative to this script) here",
      &R::Include},
+    {"watch-lights", "w", kAnyCount,
+     "watch-lights TARGET...       from now on note, in order, each TARGET whose renderer lights up",
+     &R::WatchLights},
+    {"click-lights", "", 1,
+     "click-lights [GAP]           click the noted TARGETs in the order they lit up, GAP s apart (0.3); "
+     "the watch ends",
+     &R::ClickLights},
     {"screenshot", "w", 0,
      "screenshot NAME              save the window's picture as NAME.png (play --screenshot DIR; headless: "
      "noted)",
@@ -169,6 +176,9 @@ engine::EventCall BuildCall(engine::World& world, const FieldTarget& target, con
 }
 
 }  // namespace
+
+ScriptRunner::ScriptRunner(Session& session, const Script& script)
+    : session_(session), script_(script), pilot_(session), lights_(session.world()) {}
 
 const R::Verb* ScriptRunner::FindVerb(std::string_view name) {
     for (const Verb& v : kVerbs)
@@ -340,6 +350,34 @@ void ScriptRunner::WaitUntil(const ScriptCommand& cmd) {
     }
     Stop(cmd, "waited " + engine::FormatFloat(timeout) + " s for " + a[0] + " " + a[1] + " " + a[2] + " " +
                   a[3] + " " + a[4] + ", found " + (value.IsNull() ? why : value.ToString()));
+}
+
+void ScriptRunner::WatchLights(const ScriptCommand& cmd) {
+    std::vector<engine::Object*> lamps;
+    for (const std::string& path : cmd.args) {
+        engine::Object* o = session_.world().Find(path);
+        if (o == nullptr) throw FieldError("no object '" + path + "'");
+        lamps.push_back(o);
+    }
+    lights_.Watch(lamps);
+}
+
+void ScriptRunner::ClickLights(const ScriptCommand& cmd) {
+    const float gap = OptionalNumber(cmd, 0, 0.3f, 0.f);
+    if (!lights_.watching()) return Stop(cmd, "click-lights: nothing is watched (watch-lights first)");
+    // The watch ends first: the clicks light the lamps too.
+    const std::vector<engine::Ref<engine::Object>> lit = lights_.Take();
+    if (lit.empty()) return Stop(cmd, "click-lights: none of the watched objects lit up");
+    for (const engine::Ref<engine::Object>& lamp : lit) {
+        engine::Object* o = lamp.TryGet();
+        if (o == nullptr) return Stop(cmd, "click-lights: a lamp that lit up is gone");
+        std::string why;
+        const auto at = pilot_.ScreenPointOf(o->Path(), why);
+        if (!at) return Stop(cmd, "click-lights " + o->Path() + ": " + why);
+        session_.input().PointTo(at->x, at->y);
+        session_.input().Click();
+        session_.StepFrames(std::max(1LL, session_.FramesFor(gap)));
+    }
 }
 
 void ScriptRunner::Include(const ScriptCommand& /*cmd*/) {

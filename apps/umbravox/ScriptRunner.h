@@ -6,12 +6,13 @@
 //   release).
 // - A failed expectation is reported (transcript kind "expect", and on standard error) and the run goes on;
 //   Run() then answers 1. A line that cannot run (unknown object, component or field) throws ScriptError.
-// - The bot's steps (`walkto`, `face`, `click-on`, `swipe`, `wait-until`) stop the run when they fail:
-//   what follows them depends on where they should have brought the player.
+// - The bot's steps (`walkto`, `face`, `click-on`, `swipe`, `wait-until`, `click-lights`) stop the run when
+//   they fail: what follows them depends on where they should have brought the player.
 
 #include <string>
 #include <string_view>
 
+#include "apps/umbravox/LightWatch.h"
 #include "apps/umbravox/Pilot.h"
 #include "apps/umbravox/Script.h"
 
@@ -36,8 +37,7 @@ class ScriptRunner {
     // Every verb with its argument pattern, for --help and the docs.
     [[nodiscard]] static std::string Reference();
 
-    ScriptRunner(Session& session, const Script& script)
-        : session_(session), script_(script), pilot_(session) {}
+    ScriptRunner(Session& session, const Script& script);
 
     // 0 when every expectation held, 1 when one failed.
     int Run();
@@ -79,10 +79,13 @@ class ScriptRunner {
     void Swipe(const ScriptCommand& cmd);
     void WaitUntil(const ScriptCommand& cmd);
     void Include(const ScriptCommand& cmd);
+    void WatchLights(const ScriptCommand& cmd);
+    void ClickLights(const ScriptCommand& cmd);
 
     Session& session_;
     const Script& script_;
     Pilot pilot_;
+    LightWatch lights_;
     int failures_ = 0;
     bool stopped_ = false;
 };

@@ -6,7 +6,8 @@
 //   It returns what it touched (CollisionFlags: Sides, Above, Below), sets isGrounded (touched below) and
 //   velocity (achieved motion / the current frame or fixed step time), and reports every contact: in the
 //   hits() list until the next Move, and to each hit listener as it finishes.
-// - The object's position is the controller's: setting the transform teleports it; Move writes it back.
+// - The object's position is the controller's: setting the position teleports it (and leaves the ground
+//   behind); turning the object does not. Move writes the position back.
 //   The capsule stays upright whatever the object's rotation; `center` is in the object's frame.
 // - Trigger volumes see it (trigger events need a controller or a rigid body on one side) and ray casts hit
 //   it on its object's layer. It never pushes rigid bodies; the game does that from the hits. It ignores

@@ -470,7 +470,12 @@ void PhysicsSystem::SyncController(ColliderSlot& slot, bool fields) {
     }
     if (!moved) return;
     slot.version = o.transformVersion();
-    simulation_->SetControllerPosition(slot.id, o.Position());
+    // Only a new position is a teleport: the view turns the player's object every frame, and taking that
+    // for one would drop the ground under it before each Move, and with it the step climb.
+    // (Rounding through a parent's transform is no teleport either.)
+    constexpr float kTeleportDistance = 1e-5f;  // m
+    if (glm::distance(o.Position(), simulation_->ControllerPosition(slot.id)) > kTeleportDistance)
+        simulation_->SetControllerPosition(slot.id, o.Position());
 }
 
 void PhysicsSystem::RebuildWatch() {

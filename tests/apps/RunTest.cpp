@@ -159,6 +159,7 @@ TEST_F(RunTest, BotStepsWaitForStateAndStopTheRunWhenTheyFail) {
         {"click-on Nowhere", "click-on Nowhere: no object 'Nowhere'"},
         {"swipe Nowhere 10 0", "swipe Nowhere: no object 'Nowhere'"},
         {"face 0,0,5", "face 0,0,5: there is no main camera to look through"},
+        {"click-lights", "click-lights: nothing is watched (watch-lights first)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

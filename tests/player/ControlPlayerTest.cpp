@@ -121,12 +121,15 @@ TEST(PlayerCrouch, TheCrouchButtonTogglesAndTheCapsuleShrinksWithTheFeetOnTheFlo
     PlayerTestWorld tw;
     GreyBox room = tw.LoadGreyBox();
     const float standing = room.capsule->height;
+    const engine::Object& eyes = *tw->Find("Player/Eyes");
+    const float eyeHeight = eyes.localPosition().y;
     tw.SetButton("Crouch", true);
     tw.StepSeconds(1.f);
     EXPECT_TRUE(room.controller->isSit());
     EXPECT_NEAR(room.capsule->height, standing / 2.2f, 0.01f);
     const float feet = room.player->Position().y - room.capsule->height / 2.f;
     EXPECT_NEAR(feet, 0.f, 0.1f);
+    EXPECT_LT(eyes.localPosition().y, eyeHeight - 0.1f);
 
     tw.SetButton("Crouch", false);
     tw.Step();
@@ -134,6 +137,7 @@ TEST(PlayerCrouch, TheCrouchButtonTogglesAndTheCapsuleShrinksWithTheFeetOnTheFlo
     tw.StepSeconds(1.f);
     EXPECT_FALSE(room.controller->isSit());
     EXPECT_NEAR(room.capsule->height, standing, 0.01f);
+    EXPECT_NEAR(eyes.localPosition().y, eyeHeight, 0.01f) << "standing still, the view rises with him";
 }
 
 struct CeilingCase {

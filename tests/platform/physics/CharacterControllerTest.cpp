@@ -222,5 +222,63 @@ TEST_F(CharacterControllerTest, ReportsACeilingAboveAndTheBodiesItRunsIntoWithou
     EXPECT_LT(cc.object().Position().z, 1.f - cc.radius + 1e-3f);
 }
 
+struct LowStepCase {
+    const char* name;
+    float stepHeight;  // m
+    float degrees;     // between the walk and the step's normal
+    float speed;       // m per Move
+    bool climbs;
+};
+
+// The player's own capsule (origin at its centre, step offset 0.25, skin 0.05), turned to face its walk
+// before every Move as the view turns the player: turning is no teleport, so it stays grounded and climbs.
+TEST_F(CharacterControllerTest, ThePlayerClimbsLowStepsWhileTheViewTurnsIt) {
+    const LowStepCase cases[] = {
+        {"10 cm, slowly", 0.1f, 0.f, 0.016f, true},
+        {"10 cm, running", 0.1f, 0.f, 0.08f, true},
+        {"10 cm at an angle", 0.1f, 35.f, 0.016f, true},
+        {"20 cm", 0.2f, 0.f, 0.016f, true},
+        {"20 cm at an angle, running", 0.2f, 35.f, 0.08f, true},
+        {"30 cm, running", 0.3f, 0.f, 0.08f, false},
+        {"30 cm at an angle", 0.3f, 35.f, 0.016f, false},
+    };
+    constexpr float kHalfHeight = 0.9f, kSkin = 0.05f, kStick = -0.2f;  // kStick: m per Move, as the player
+    constexpr float kEdge = 1.f;                                        // z of the step's near face
+    for (const LowStepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& floor = Floor();
+        Object& step =
+            Box("Step", Vec3(0.f, c.stepHeight * 0.5f, kEdge + 0.6f), Vec3(3.f, c.stepHeight, 1.2f));
+        Object& player = Make("Player", Vec3(0.f, kHalfHeight + kSkin, 0.f));
+        auto& cc = *player.AddComponent<CharacterController>();
+        cc.height = 2.f * kHalfHeight;
+        cc.radius = 0.35f;
+        cc.stepOffset = 0.25f;
+        cc.skinWidth = kSkin;
+        Activate(player);
+        cc.Move(Vec3(0.f, kStick, 0.f));
+
+        const float angle = c.degrees * std::numbers::pi_v<float> / 180.f;
+        const Vec3 walk(std::sin(angle), 0.f, std::cos(angle));
+        const auto moves = static_cast<int>(std::ceil(1.8f / c.speed));
+        for (int i = 0; i < moves; ++i) {
+            player.SetRotation(math::LookRotation(walk));
+            cc.Move(walk * c.speed + Vec3(0.f, kStick, 0.f));
+        }
+        const Vec3 centre = player.Position();
+        EXPECT_TRUE(cc.isGrounded());
+        if (c.climbs) {
+            EXPECT_NEAR(centre.y, kHalfHeight + kSkin + c.stepHeight, 0.01f) << "standing on the step";
+            EXPECT_GT(centre.z, kEdge + 0.3f);
+        } else {
+            EXPECT_NEAR(centre.y, kHalfHeight + kSkin, 0.01f) << "still on the floor";
+            EXPECT_LT(centre.z, kEdge - cc.radius + 0.01f);
+        }
+        tw->DestroyImmediate(&player);
+        tw->DestroyImmediate(&step);
+        tw->DestroyImmediate(&floor);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
