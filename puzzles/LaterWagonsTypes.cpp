@@ -103,6 +103,7 @@ void DeclareWheelWagon() {
         .Field("Columna", &P::Columna)
         .Field("finRuedas", &P::finRuedas)
         .Field("cinematicaRuedas", &P::cinematicaRuedas)
+        .Field("onFinRuedas", &P::onFinRuedas)
         .Op("RotaRueda", &P::RotaRueda)
         .Op("FinRuedas", &P::FinRuedas)
         .Op("QuitaTapaRuedas", &P::QuitaTapaRuedas)

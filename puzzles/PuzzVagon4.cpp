@@ -76,6 +76,7 @@ void PuzzVagon4::RotaRueda() {
             if (engine::Object* o = block.TryGet()) world().Destroy(o);
         if (engine::Object* floor = FloorFijo.TryGet()) floor->SetActive(true);
         if (ObjectPool* pool = ObjectPool::SharedInstance.TryGet()) pool->StopFloor();
+        onFinRuedas.Invoke();
         if (GestorVagon* flow = mGesCasa.TryGet(); flow != nullptr && cinematicaRuedas >= 0)
             flow->PlayCutscene(cinematicaRuedas);
         CallPending(CoreObject(), "CustomAnalytics", "Lv1Done", 4, kCaller);

@@ -6,7 +6,8 @@
 //   way (the blocks removed, the fixed floor shown, the wagon's cutscene, the chapter's analytics event)
 //   once only: a later wheel or FinRuedas shows 4/4 again and nothing more. FinRuedas breaks every wheel
 //   at once. Where all wagons share one level the flow's cinematic 5 is the long ending, so the data there
-//   sets `cinematicaRuedas` below 0 and the freed way plays none.
+//   sets `cinematicaRuedas` below 0 and the freed way plays none. The freed way stops the train: the floor
+//   pieces outside go (ObjectPool.StopFloor) and `onFinRuedas` lets the level stop the rest of its scenery.
 // - Crane: PanelGancho docks the player at the panel and enables the steering (CtrlGancho); a box the hook
 //   reaches takes the steering away while it is hooked (CogeCaja), hands it back when it hangs
 //   (ControlesGrua); the drop button (AbrePinza) lets it fall; DejaGancho gives the camera back when he
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EventList.h"
 #include "platform/core/Handle.h"
 
 namespace engine {
@@ -68,6 +70,7 @@ class PuzzVagon4 : public engine::Component {
     engine::Ref<engine::Animator> Columna;        // scene: a column that rises
     bool finRuedas = false;                       // = false // the wheels' finish ran
     int cinematicaRuedas = 5;                     // = 5 // the flow's cinematic the finish plays; < 0: none
+    engine::EventList onFinRuedas;                // scene // raised once, when the wheels free the way
 
     // --- Wheels ---
     // Tells the ads manager this chapter and hands it the chapter's rewarded items.

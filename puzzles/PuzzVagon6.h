@@ -4,8 +4,9 @@
 //
 // - FabricaPalo: from the third joined part on, the finished stick is put into the player's hand.
 // - RadioCompleted opens a copy of the radio overlay (`cvRadio`) unless one is open. Its child button
-//   "BtnCompleted" is the win, "BtnExit" the loss; either closes and destroys the overlay, so leaving
-//   lets the radio be opened again. The win shows "m6step5" and, 4 s later, UsandoRadio.
+//   "CompletedBtn" is the win, "ExitBtn" the loss (the overlay's MiniGame buttons); either closes and
+//   destroys the overlay, so leaving lets the radio be opened again. The win shows "m6step5" and, 4 s later,
+//   UsandoRadio.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -23,8 +24,8 @@ class PuzzVagon6 : public engine::Component {
   public:
     static constexpr int kStickParts = 3;      // parts that make the stick
     static constexpr float kRadioDelay = 4.f;  // s from the radio's win to UsandoRadio
-    static constexpr const char* kWinButton = "BtnCompleted";
-    static constexpr const char* kExitButton = "BtnExit";
+    static constexpr const char* kWinButton = "CompletedBtn";
+    static constexpr const char* kExitButton = "ExitBtn";
 
     int partePalo = 0;                           // = 0 // stick parts joined
     engine::Ref<engine::Object> paloFinal;       // scene: the finished stick

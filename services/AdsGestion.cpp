@@ -1,6 +1,7 @@
 #include "services/AdsGestion.h"
 
 #include <string>
+#include <utility>
 
 #include "core/GameGestor.h"
 #include "core/GestorCabinas.h"
@@ -29,6 +30,7 @@ const ChapterEntries kChapters[] = {
     {1, {}, {0}},
     {2, {0}, {1}},
     {4, {0, 1}, {4, 5, 6, 7, 8}},
+    {AdsGestion::kSecurityRoomChapter, {}, {AdsGestion::kWallNumberHint}},
 };
 
 }  // namespace
@@ -123,10 +125,13 @@ void AdsGestion::QuitoControl() {
 void AdsGestion::UpdateItems() {
     const GestorCabinas* cabins = _gesCabinas.TryGet();
     if (cabins == nullptr) return;  // the level content has no cabins: the targets stay as they are
-    ReplaceObjectByIndex(1, cabins->llaveUSb.TryGet());
-    ReplaceObjectByIndex(3, cabins->llave1.TryGet());
-    ReplaceObjectByIndex(4, cabins->llave2.TryGet());
-    ReplaceObjectByIndex(5, cabins->llave3.TryGet());
+    const std::pair<int, engine::Object*> keys[] = {{1, cabins->llaveUSb.TryGet()},
+                                                    {3, cabins->llave1.TryGet()},
+                                                    {4, cabins->llave2.TryGet()},
+                                                    {5, cabins->llave3.TryGet()}};
+    // A key the cabins do not name leaves the target a hint already has (from a HintTarget) in place.
+    for (const auto& [index, key] : keys)
+        if (key != nullptr) ReplaceObjectByIndex(index, key);
 }
 
 void AdsGestion::ReplaceObjectByIndex(int index, engine::Object* obj) {

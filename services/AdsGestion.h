@@ -10,8 +10,10 @@
 //   entry `qItem`: a guiding trail to trail target `qItem` (the spawner on `myPath`), or for entry 2 the
 //   wall number of the cabins console; the entry is crossed out and the window closes.
 // - Trail targets live in the level content, so they register themselves (HintTarget) or are handed over
-//   (ReplaceObjectByIndex, UpdateItems); an entry whose target or window entry is missing reveals nothing and
-//   logs a warning.
+//   (ReplaceObjectByIndex, UpdateItems, which keeps a target where the cabins name no key); an entry whose
+//   target or window entry is missing reveals nothing and logs a warning.
+// - Chapters 1, 2 and 4 are the wagons'; chapter 5 is the security room, whose entry trigger offers the
+//   wall-number entry.
 // - The requests are virtual so the session core's tests can stand in for the coordinator.
 
 #include <vector>
@@ -26,7 +28,8 @@ class ItemPuzz;
 
 class AdsGestion : public engine::Component {
   public:
-    static constexpr int kWallNumberHint = 2;  // the entry that reveals the cabins console's number
+    static constexpr int kWallNumberHint = 2;       // the entry that reveals the cabins console's number
+    static constexpr int kSecurityRoomChapter = 5;  // the chapter that offers it
 
     int qItem = 0;                                       // = 0 // the hint entry being earned
     engine::Ref<ItemPuzz> oldItem;                       // that entry

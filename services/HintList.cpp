@@ -46,6 +46,13 @@ itemMenu* GestorItem::Line(int index) const {
     return nullptr;
 }
 
+void GestorItem::OnStart() {
+    Limpiando();
+    for (const auto& line : listado)  // a line shown before this start drew the last game's state
+        if (itemMenu* shown = line.TryGet(); shown != nullptr && shown->IsActiveAndEnabled())
+            shown->MuestraCosas();
+}
+
 void GestorItem::Limpiando() {
     for (const auto& line : listado) {
         itemPuzzle& hint = *line->item;

@@ -7,6 +7,8 @@
 //   unlocked shows the hint text, "hintDistancia" and the icon in full colour; locked shows "???????????",
 //   "hintDistaNo" and the icon at half brightness. Texts are localization keys.
 // - GestorItem's operations take line numbers; one outside the list logs a warning and changes nothing.
+// - GestorItem locks every hint of its list when it starts and redraws the lines shown: the assets outlive
+//   the game scene, and a new game must not show the hints of the last one.
 
 #include <string>
 #include <vector>
@@ -56,6 +58,9 @@ class GestorItem : public engine::Component {
     void PonPista(int cual);           // remembered when available
     void PonRadar(int cual);           // development log only
     void QuitaMenu();                  // development log only
+
+  protected:
+    void OnStart() override;
 
   private:
     [[nodiscard]] itemMenu* Line(int index) const;

@@ -23,6 +23,7 @@ void ItemPuzz::DameItem() {
 void ItemPuzz::Tachame() {
     gastado = true;
     SetEstado();
+    onEarned.Invoke();
 }
 
 void ItemPuzz::SetEstado() {

@@ -3,9 +3,11 @@
 // shows its tick and its button no longer takes taps.
 //
 // - Updates itself each time it is enabled (the window opening).
+// - Tachame raises `onEarned` (scene data: the hint list unlocks the entry's line).
 // - DameItem without a game manager or coordinator does nothing and logs.
 
 #include "platform/core/Component.h"
+#include "platform/core/EventList.h"
 #include "platform/core/Handle.h"
 
 namespace umbravox {
@@ -16,6 +18,7 @@ class ItemPuzz : public engine::Component {
     int numItem = 0;                    // = 0 // the entry number
     engine::Ref<engine::Object> touch;  // the entry's button
     engine::Ref<engine::Object> check;  // its tick image
+    engine::EventList onEarned;         // scene // raised when the entry is earned
 
     void DameItem();  // the button
     void Tachame();   // earned: crossed out

@@ -88,6 +88,7 @@ void DeclareCoordinator() {
         .Field("numItem", &ItemPuzz::numItem)
         .Field("touch", &ItemPuzz::touch)
         .Field("check", &ItemPuzz::check)
+        .Field("onEarned", &ItemPuzz::onEarned)
         .Op("DameItem", &ItemPuzz::DameItem)
         .Op("Tachame", &ItemPuzz::Tachame)
         .Op("SetEstado", &ItemPuzz::SetEstado);

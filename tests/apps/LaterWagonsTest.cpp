@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/GameGestor.h"
+#include "core/GestorParallax.h"
+#include "core/ObjectPool.h"
 #include "core/Widgets.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -73,6 +76,8 @@ TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
         GameSession game("ASalaLoader");
         game.Seconds(kSettled);
         PuzzVagon4& wagon = *game.Find("Wagon5/Script")->GetComponent<PuzzVagon4>();
+        game.Find("Scenery/Spawner")->GetComponent<GestorParallax>()->ActivaSuelo();  // the train is running
+        game.Seconds(2.5);
         for (std::size_t i = 0; i < c.ops.size(); ++i) {
             if (c.ops[i] == Wheel)
                 wagon.RotaRueda();
@@ -86,6 +91,14 @@ TEST(WheelWagon, EachWheelShowsItsCountAndTheFourthFinishesOnce) {
         EXPECT_EQ(game.Find("Wagon5/FixedFloor")->activeSelf(), c.finished);
         // In the one shared level the flow's cinematic 5 is the long ending: the freed way must not play it.
         EXPECT_FALSE(GameGestor::Instance->enCinematica);
+        // The freed way stops the train: no floor piece passes outside any more.
+        game.Seconds(2.);
+        const auto& floor = game.Find("Scenery/Pool")->GetComponent<ObjectPool>()->pooledSuelo;
+        const bool passing =
+            std::any_of(floor.begin(), floor.end(), [](const engine::Ref<engine::Object>& piece) {
+                return piece.TryGet() != nullptr && piece->activeSelf();
+            });
+        EXPECT_EQ(passing, !c.finished);
     }
 }
 
@@ -319,8 +332,8 @@ TEST(RadioOverlay, LeavingItLetsTheRadioOpenAgainAndTheWinClosesItForGood) {
     engine::World& w = game.world();
     engine::Object& prototype = w.CreateObject("RadioOverlay");
     prototype.SetActive(false);
-    w.CreateObject("BtnCompleted", &prototype).AddComponent<engine::Button>();
-    w.CreateObject("BtnExit", &prototype).AddComponent<engine::Button>();
+    w.CreateObject(PuzzVagon6::kWinButton, &prototype).AddComponent<engine::Button>();
+    w.CreateObject(PuzzVagon6::kExitButton, &prototype).AddComponent<engine::Button>();
     PuzzVagon6& wagon = *w.CreateObject("RadioScript").AddComponent<PuzzVagon6>();
     wagon.cvRadio = engine::TemplateRef("test/RadioOverlay", &prototype);
     auto press = [&](const char* button) {

@@ -412,6 +412,30 @@ const Scenario kScenarios[] = {
      {"script 18: walkto 0,0.95,26", "script 34: walkto 0,0.95,50", "script 45: walkto 0,0.95,69.8",
       "script 57: walkto 0,0.95,90", "script 65: walkto 0,0.95,110", "script 75: walkto 0,0.95,131",
       "script 80: walkto 0,0.95,151", "script 83: walkto 0,0.95,164", "run end"}},
+    // The radio's dials turned by drags on the overlay, and the radio played to its answer.
+    {"dial.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Use the radio\"", "show RadioOverlay",
+      "log.info MiniGame: dial Dial1 at 90", "log.info MiniGame: dial Dial1 at 45",
+      "log.info MiniGame: dial Dial2 at 45", "run end"}},
+    {"radio.txt",
+     kGameScene,
+     {"show RadioOverlay", "show RadioOverlay", "log.info MiniGame: dial Dial2 at 100", "sound play PuzzleOK",
+      "text RadioOverlay/CompletedBtn/Label Done",
+      "text Panel/pistasFondo/pistas \"The radio answers: someone is coming\"", "run end"}},
+    // The small mechanisms at the rear of the machines wagon; the hint list and the wall-number hint.
+    {"mechanisms.txt",
+     kGameScene,
+     {"text HUD/InteractionTextLabel \"Fire extinguisher\"",
+      "text HUD/InteractionTextLabel \"Break the glass\"", "sound play Golpe at GlassCase",
+      "text HUD/InteractionTextLabel \"Sit down\"", "run end"}},
+    {"hintlist.txt",
+     kGameScene,
+     {"text Panel/cvPistas/list/Entry0/Label ???????????", "ads event rewarded \"QM7 Reward\" reward",
+      "text Panel/cvPistas/list/Entry0/Label \"A fuse lies on a seat of the first wagon\"",
+      "text Panel/cvPistas/list/Entry0/Distance \"Marked on the guide line\"",
+      "text Panel/cvPistas/list/Entry2/Label ???????????", "ads event rewarded \"QM7 Reward\" reward",
+      "text Panel/pistasFondo/pistas \"The number on the wall: ", "run end"}},
 };
 
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.

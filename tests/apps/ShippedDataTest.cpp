@@ -2,7 +2,7 @@
 // context the game loads each file in (the start-up scene, the menu, the game with its level content):
 // - every event-list entry names an operation that exists on a component its target has, and the target is
 //   still there once the file has come up (not a duplicate that destroys itself at creation); a target in
-//   another scene is found there when the file comes up;
+//   another scene is found there when the file comes up (a template's, once the game is up);
 // - every field that names an object of another scene ("ASalaLoader:Player") is bound once the game is up;
 // - every button, toggle and slider has a rect under a canvas, and a tap at its centre reaches it when it is
 //   shown;
@@ -164,6 +164,11 @@ class ShippedData {
             engine::Object& copy = game_.world().Instantiate(*source);
             std::vector<Bound> bound;
             for (const Entry& e : EntriesOf(file.path())) {
+                std::string otherScene, otherPath;
+                if (engine::EventCall::SplitSceneTarget(e.target, otherScene, otherPath)) {
+                    elsewhere_.push_back(e);  // another scene's object: looked for once the game is up
+                    continue;
+                }
                 std::string path = Relative(e.target);
                 const std::string root = path.substr(0, path.find('/'));
                 EXPECT_EQ(root, copy.name()) << e.where << ": a template's entries name its own objects";
@@ -181,6 +186,18 @@ class ShippedData {
                 game_.world().Destroy(live);
             }
             game_.Seconds(0.05);
+        }
+    }
+
+    // The templates' entries that name another scene's object ("Scene:Path"), in that scene as it is now.
+    void CheckTemplateEntriesElsewhere() {
+        for (const Entry& e : elsewhere_) {
+            std::string otherScene, otherPath;
+            engine::EventCall::SplitSceneTarget(e.target, otherScene, otherPath);
+            engine::Scene* in = game_.world().FindScene(otherScene);
+            engine::Object* target = in != nullptr ? in->Find(otherPath) : nullptr;
+            EXPECT_NE(target, nullptr) << e.where << ": no object " << e.target;
+            if (target != nullptr) CheckBound({e, target});
         }
     }
 
@@ -206,6 +223,7 @@ class ShippedData {
     }
 
     std::map<double, std::vector<Bound>> pending_;  // before the session: its first scene is bound at once
+    std::vector<Entry> elsewhere_;                  // templates' entries naming another scene's objects
     GameSession game_;
 };
 
@@ -278,6 +296,7 @@ TEST(ShippedDataTest, EventListsButtonsWindowsAndTriggersAreWiredSoAPlayerCanUse
     ASSERT_TRUE(GameGestor::Instance) << "the game is up";
     for (engine::Selectable* control : Controls(world))
         CheckControl(world, *control);
+    data.CheckTemplateEntriesElsewhere();
 
     // Fields of the level content that name the session's objects found them.
     for (const engine::SceneLink& link : world.data().sceneLinks().links())

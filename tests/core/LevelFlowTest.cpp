@@ -7,6 +7,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "core/GestorCabinas.h"
 #include "core/LoadLevelScript.h"
 #include "core/PlayerStart.h"
 #include "core/Widgets.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "player/CamController.h"
+#include "services/AdsGestion.h"
 #include "settings/PrefKeys.h"
 #include "tests/core/SessionFixture.h"
 #include "ui/UIEffects.h"
@@ -93,6 +95,36 @@ TEST_F(LevelFlowTest, TheIntroPlaysOnlyWhenTheStoredChoiceOrTheSceneAsksForIt) {
             EXPECT_TRUE(intro->GetComponent<engine::Director>()->IsPlaying());
             EXPECT_EQ(GestorVagon::instance->tmpTML.TryGet(), intro);
         }
+    }
+}
+
+TEST_F(LevelFlowTest, TheCabinsReachTheAdCoordinatorFromEitherPartOfTheContent) {
+    struct Case {
+        const char* name;
+        const char* scene1;
+        const char* scene2;
+    };
+    // The fixture's Level1 holds the cabins, Level2 does not.
+    const Case cases[] = {{"cabins in the first part", "Level1", "Level2"},
+                          {"cabins in the second part", "Level2", "Level1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::Journal().clear();
+        testing::CoreWorld world{testing::SessionTexts()};
+        world.LoadSceneText(testing::SessionSceneText([&](engine::Json& objects) {
+                                for (auto& o : objects)
+                                    if (o["name"] == "Flow") {
+                                        o["components"][0]["fields"]["Scene1"] = c.scene1;
+                                        o["components"][0]["fields"]["Scene2"] = c.scene2;
+                                    }
+                            }),
+                            "Session");
+        world.StepSeconds(2.f);
+        ASSERT_NE(world->FindScene("Level2"), nullptr);
+        const GestorCabinas* cabins = GestorVagon::instance->_gestorCabinas.TryGet();
+        ASSERT_NE(cabins, nullptr);
+        EXPECT_EQ(cabins->object().name(), "Cabins");
+        EXPECT_EQ(GameGestor::Instance->misAds->_gesCabinas.TryGet(), cabins);
     }
 }
 

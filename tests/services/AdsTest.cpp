@@ -285,7 +285,7 @@ TEST(AdsTest, EachChapterOffersItsOwnHintEntries) {
         int epi;
         std::vector<int> shown;  // after Capitulo(epi) on the entries as they come (none shown)
     };
-    const Case cases[] = {{1, {0}}, {2, {1}}, {3, {}}, {4, {4, 5, 6, 7, 8}}};
+    const Case cases[] = {{1, {0}}, {2, {1}}, {3, {}}, {4, {4, 5, 6, 7, 8}}, {5, {2}}, {6, {}}};
     AdsGame game;
     game.Start();
     for (const Case& c : cases) {
@@ -298,6 +298,16 @@ TEST(AdsTest, EachChapterOffersItsOwnHintEntries) {
             EXPECT_EQ(game.Entry(i).object().activeSelf(), expected) << "entry " << i;
         }
     }
+}
+
+TEST(AdsTest, TheCabinsKeysReplaceOnlyTheTrailTargetsTheyName) {
+    AdsGame game;
+    game.Start();  // the content's cabins name key 1 (target 3) and no other key
+    const auto& targets = game.Coordinator().objetosPath;
+    ASSERT_EQ(targets.size(), 10u);
+    EXPECT_EQ(targets[3].TryGet(), game.Find("Cabins/Key1"));
+    EXPECT_EQ(targets[4].TryGet(), game.Find("T4")) << "a key the cabins lack keeps the target";
+    EXPECT_EQ(targets[0].TryGet(), game.Find("T0"));
 }
 
 TEST(AdsTest, AHintPaidForOnceIsCrossedOutAndRevealedAgainWithoutAnAdvertisement) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
@@ -89,6 +90,23 @@ TEST(HintListTest, OnlyAnAvailableHintIsRememberedAndLinesOutsideTheListChangeNo
     EXPECT_EQ(list.tratoQuest, 0);
     EXPECT_FALSE(list.listado[0]->item->unlocked);
     list.Limpiando();
+}
+
+TEST(HintListTest, ANewGameLocksTheHintsTheLastGameUnlocked) {
+    // Hint assets live as long as the data, across game scenes; the next game's line is shown from the
+    // start, so it drew itself before its list started.
+    testing::CoreWorld world;
+    engine::Scene& last = world.LoadSceneText(kHintListScene, "LastGame");
+    world.Step();
+    world->Find("List")->GetComponent<GestorItem>()->Desbloquea(0);
+    world->UnloadScene(last);
+    world.Step();
+    const std::string hidden = R"("name": "A", "active": false)";
+    std::string shown = kHintListScene;
+    shown.replace(shown.find(hidden), hidden.size(), R"("name": "A", "active": true)");
+    world.LoadSceneText(shown, "NextGame");
+    world.Step();
+    EXPECT_EQ(TextOf(world.world(), "List/A/Text"), "???????????");
 }
 
 TEST(AchievementIconTest, OnlyTheGhostAchievementTurnsTheIconGreen) {
