@@ -49,6 +49,8 @@ struct TimedScript {
 const TimedScript kScripts[] = {
     {"demo.txt", ""},
     {"chase.txt", "ASalaLoader"},
+    {"routeshort.txt", ""},
+    {"routelong.txt", ""},
 };
 
 constexpr float kStepIn = 0.8f;        // m past the wagon's front: where a player entering stands

@@ -441,6 +441,27 @@ const Scenario kScenarios[] = {
 // Seed 11 is the one the scripts were first written against; the others vary the waypoint draws.
 const int kSeeds[] = {1, 2, 3, 11};
 
+// The bot's two whole games, from the program's first start to an ending and back to the menu, through
+// input only. A stretch that breaks stops the run at its step (the `walkto`, `face` or `wait-until` that
+// did not get there), and the failure names the stretch's file and line.
+const Scenario kRoutes[] = {
+    {"routeshort.txt",
+     "",
+     {"scene loaded MainMenu", "scene loaded ASalaLoader", "scene loaded Level2",
+      "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
+      "script route/2-wagons34.txt", "script route/3-wagons56.txt", "script route/4-security-short.txt",
+      "text EndMenu/cvGameOVer/textEnd \"You left the train at the last station", "scene loaded MainMenu",
+      "run end"}},
+    {"routelong.txt",
+     "",
+     {"scene loaded MainMenu", "scene loaded ASalaLoader",
+      "text Panel/dias \"A new day on the train: 100 km to the end of the line\"",
+      "script route/4-cabins.txt", "text Panel/pistasFondo/pistas \"Door 15 of the console is open\"",
+      "music Final", "sound play damage at Lord", "text EndMenu/cvGameOVer/textEnd \"Thanks for playing",
+      "scene loaded MainMenu", "run end"}},
+};
+const int kRouteSeeds[] = {1, 2, 3, 4, 5};
+
 // A name fit for a test and a folder: "route/3-wagons56-alone.txt" gives "route_3_wagons56_alone".
 std::string StemOf(const char* script) {
     std::string name = script;
@@ -527,6 +548,9 @@ std::string NameOf(const ::testing::TestParamInfo<ScenarioTest::ParamType>& para
 
 INSTANTIATE_TEST_SUITE_P(GameData, ScenarioTest,
                          ::testing::Combine(::testing::ValuesIn(kScenarios), ::testing::ValuesIn(kSeeds)),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Bot, ScenarioTest,
+                         ::testing::Combine(::testing::ValuesIn(kRoutes), ::testing::ValuesIn(kRouteSeeds)),
                          NameOf);
 
 }  // namespace
