@@ -294,21 +294,22 @@ float ScriptRunner::OptionalNumber(const ScriptCommand& cmd, std::size_t index, 
     return v;
 }
 
-void ScriptRunner::WalkTo(const ScriptCommand& cmd) {
-    const float radius = OptionalNumber(cmd, 1, 0.35f, 0.05f);
+engine::Vec3 ScriptRunner::GoalOf(const ScriptCommand& cmd) const {
     std::string why;
     const auto goal = pilot_.GoalPoint(cmd.args[0], why);
     if (!goal) throw FieldError(why);
-    const std::string fault = pilot_.WalkTo(*goal, radius);
+    return *goal;
+}
+
+void ScriptRunner::WalkTo(const ScriptCommand& cmd) {
+    const float radius = OptionalNumber(cmd, 1, 0.35f, 0.05f);
+    const std::string fault = pilot_.WalkTo(GoalOf(cmd), radius);
     if (!fault.empty()) Stop(cmd, "walkto " + cmd.args[0] + ": " + fault);
 }
 
 void ScriptRunner::Face(const ScriptCommand& cmd) {
     const float tolerance = OptionalNumber(cmd, 1, 1.5f, 0.1f);
-    std::string why;
-    const auto goal = pilot_.GoalPoint(cmd.args[0], why);
-    if (!goal) throw FieldError(why);
-    const std::string fault = pilot_.Face(*goal, tolerance);
+    const std::string fault = pilot_.Face(GoalOf(cmd), tolerance);
     if (!fault.empty()) Stop(cmd, "face " + cmd.args[0] + ": " + fault);
 }
 

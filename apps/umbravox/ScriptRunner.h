@@ -51,6 +51,8 @@ class ScriptRunner {
     void Stop(const ScriptCommand& cmd, const std::string& message);
     [[nodiscard]] const std::string& FileOf(const ScriptCommand& cmd) const;
     [[nodiscard]] std::string Where(const ScriptCommand& cmd) const;  // file:line
+    // The first argument as a place: an object's position or a point x,y,z.
+    [[nodiscard]] engine::Vec3 GoalOf(const ScriptCommand& cmd) const;
     static float OptionalNumber(const ScriptCommand& cmd, std::size_t index, float fallback, float least);
 
     void Wait(const ScriptCommand& cmd);

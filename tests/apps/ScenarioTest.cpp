@@ -409,9 +409,9 @@ const Scenario kScenarios[] = {
     // Each walk starts only when the one before it got there: past every gangway to the security room.
     {"walktrain.txt",
      kGameScene,
-     {"script 18: walkto 0,0.95,26", "script 34: walkto 0,0.95,50", "script 45: walkto 0,0.95,69.8",
-      "script 57: walkto 0,0.95,90", "script 65: walkto 0,0.95,110", "script 75: walkto 0,0.95,131",
-      "script 80: walkto 0,0.95,151", "script 83: walkto 0,0.95,164", "run end"}},
+     {"script 18: walkto 0,0.95,26", "script 36: walkto 0,0.95,50", "script 47: walkto 0,0.95,69.8",
+      "script 59: walkto 0,0.95,90", "script 67: walkto 0,0.95,110", "script 77: walkto 0,0.95,131",
+      "script 82: walkto 0,0.95,151", "script 85: walkto 0,0.95,164", "run end"}},
     // The radio's dials turned by drags on the overlay, and the radio played to its answer.
     {"dial.txt",
      kGameScene,
