@@ -28,7 +28,9 @@ namespace {
 std::atomic<long long> gAllocations{0};
 }  // namespace
 
-// Counts every heap allocation of the program, so a benchmark can report how many a frame makes.
+// Counts every heap allocation of the program, so a benchmark can report how many a frame makes. The
+// replacement pairs malloc with free on purpose; the optimizer's new/delete matching cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

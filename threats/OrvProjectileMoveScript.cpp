@@ -1,6 +1,7 @@
 #include "threats/OrvProjectileMoveScript.h"
 
 #include "audio/SoundManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
@@ -44,7 +45,12 @@ void OrvProjectileMoveScript::OnCollisionEnter(const engine::CollisionContact& c
 }
 
 void OrvProjectileMoveScript::Bounce(const engine::CollisionContact& contact) {
-    engine::Rigidbody& body = *object().GetComponent<engine::Rigidbody>();
+    auto* rigidbody = object().GetComponent<engine::Rigidbody>();
+    if (rigidbody == nullptr) {
+        engine::Log::Warning("OrvProjectileMoveScript: '" + object().name() + "' bounces without a rigid body");
+        return;
+    }
+    engine::Rigidbody& body = *rigidbody;
     body.useGravity = true;
     body.drag = kBounceDrag;
     if (!contact.contacts.empty()) {
