@@ -47,7 +47,8 @@ void OrvProjectileMoveScript::OnCollisionEnter(const engine::CollisionContact& c
 void OrvProjectileMoveScript::Bounce(const engine::CollisionContact& contact) {
     auto* rigidbody = object().GetComponent<engine::Rigidbody>();
     if (rigidbody == nullptr) {
-        engine::Log::Warning("OrvProjectileMoveScript: '" + object().name() + "' bounces without a rigid body");
+        engine::Log::Warning("OrvProjectileMoveScript: '" + object().name() +
+                             "' bounces without a rigid body");
         return;
     }
     engine::Rigidbody& body = *rigidbody;

@@ -18,13 +18,13 @@
 namespace umbravox::app {
 namespace {
 
-constexpr float kCornerReached = 0.1f;        // m; a path corner this near counts as passed
-constexpr float kGain = 0.05f;                // m of path that counts as getting nearer
-constexpr float kSettleDegrees = 0.01f;       // a view turning less than this a frame has come to rest
-constexpr int kSettleFrames = 45;             // frames a look step waits at most for the view to rest
-constexpr float kMaxDragStep = 400.f;         // px; one look drag step at most
-constexpr float kFirstGain = 0.3f;            // deg per px assumed before the first step is measured
-constexpr float kDragStartWiggle = 16.f;      // px; beyond the UI's drag threshold, so the look picks it up
+constexpr float kCornerReached = 0.1f;    // m; a path corner this near counts as passed
+constexpr float kGain = 0.05f;            // m of path that counts as getting nearer
+constexpr float kSettleDegrees = 0.01f;   // a view turning less than this a frame has come to rest
+constexpr int kSettleFrames = 45;         // frames a look step waits at most for the view to rest
+constexpr float kMaxDragStep = 400.f;     // px; one look drag step at most
+constexpr float kFirstGain = 0.3f;        // deg per px assumed before the first step is measured
+constexpr float kDragStartWiggle = 16.f;  // px; beyond the UI's drag threshold, so the look picks it up
 
 float Flat(const engine::Vec3& a, const engine::Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
