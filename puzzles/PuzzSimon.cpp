@@ -14,7 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "player/CamController.h"
 #include "puzzles/BtnSetting.h"
-#include "puzzles/PendingLink.h"
+#include "puzzles/PuzzVagon5.h"
 #include "settings/PrefKeys.h"
 
 namespace umbravox {
@@ -220,7 +220,12 @@ engine::Sequence PuzzSimon::TeleportAnim() {
     co_await engine::NextFrame();
     elapsedTime = 0.f;
     cam.SetParent(nullptr, true);
-    CallPending(mPuzVg5.TryGet(), "PuzzVagon5", "Pregunta", pregunta, "PuzzSimon");
+    engine::Object* trivia = mPuzVg5.TryGet();
+    if (auto* puzzle = trivia != nullptr ? trivia->GetComponentInChildren<PuzzVagon5>(true) : nullptr)
+        puzzle->Pregunta(pregunta);
+    else
+        engine::Log::Warning("PuzzSimon: mPuzVg5 names no PuzzVagon5 to ask question " +
+                             std::to_string(pregunta));
 }
 
 }  // namespace umbravox

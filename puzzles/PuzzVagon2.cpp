@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/timeline/Director.h"
 #include "platform/tween/TweenSystem.h"
+#include "player/CamControlFactory.h"
 #include "player/CamController.h"
 #include "player/TouchActions.h"
 #include "puzzles/CameraHold.h"
@@ -143,7 +144,12 @@ void PuzzVagon2::ResetRobot() {
         RoombaOB->SetPosition(posInitromba);
     }
     stepMontaje = 0;
-    CallPending(mCamFac.TryGet(), "CamControlFactory", "ResetCamGuia", {}, kCaller);
+    engine::Object* factoryCamera = mCamFac.TryGet();
+    if (auto* rail = factoryCamera != nullptr ? factoryCamera->GetComponentInChildren<CamControlFactory>(true)
+                                              : nullptr)
+        rail->ResetCamGuia();
+    else
+        engine::Log::Warning(std::string(kCaller) + ": mCamFac names no CamControlFactory to reset");
     MenuHUD::Instance->FadeBackBlack->DoFadeOut();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "props/MeshCambiador.h"
 #include "puzzles/PendingLink.h"
 
 namespace umbravox {
@@ -139,7 +140,11 @@ void PuzzleCabinas::PuzzleInocular(engine::Object* bjetoADesactivar) {
     // A citizen already chosen has its collider off: a direct call must not count it twice.
     if (collider != nullptr && !collider->enabled()) return;
     busy = true;
-    CallPending(bjetoADesactivar, "MeshCambiador", "CambiaSkin", engine::Value{}, kCaller);
+    if (auto* skin = bjetoADesactivar->GetComponentInChildren<MeshCambiador>(true))
+        skin->CambiaSkin();
+    else
+        engine::Log::Warning(std::string(kCaller) + ": citizen '" + bjetoADesactivar->name() +
+                             "' has no MeshCambiador to change its look");
     if (collider != nullptr) collider->SetEnabled(false);
     SoundManager::Instance->SoundSonido("inocular");
     DecreseSlider(kInocular);
