@@ -137,6 +137,12 @@ void GestorVagon::HandCabinsToHints() {
 }
 
 void GestorVagon::ComienzaCasa() {
+    if (!attemptStarted) {
+        std::function<bool()> first = std::move(opening);
+        opening = nullptr;
+        if (first && first()) return;
+    }
+    attemptStarted = true;
     SetFieldOfView();
     SetBlending(false);
     CamController::instance->object().SetLocalScale(engine::Vec3(1.f));

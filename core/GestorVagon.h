@@ -16,6 +16,7 @@
 //   stopping or releasing a cinematic that was never created, or already released, does nothing.
 // - "showintro" is written 1 when the intro ends and 0 by every skip (saved at once).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,12 @@ class GestorVagon : public engine::Component {
     int puzzlePedido = 0;                    // puzzle a rewarded help video was asked for
 
     void InicioCasa();    // start of the game scene (from the core)
-    void ComienzaCasa();  // start an attempt
+    void ComienzaCasa();  // start an attempt; the game's first may be handed to the opening instead
+
+    // The level may open the game's first attempt with a part of its own (the tutorial): asked once, at the
+    // first attempt start; it answers true when it takes over, and then starts the attempt itself when done.
+    std::function<bool()> opening;
+    bool attemptStarted = false;  // = false // an attempt has begun in this game scene
     void MovetoEngine();
     void MoveBackToCab();
     void PlayCutscene(int tml);

@@ -21,6 +21,7 @@
 #include "platform/timeline/CameraBlend.h"
 #include "platform/timeline/Director.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
@@ -29,6 +30,7 @@
 #include "puzzles/PuzzleSkip.h"
 #include "services/AdsGestion.h"
 #include "settings/MenuHUD.h"
+#include "settings/PrefKeys.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
 
@@ -66,12 +68,24 @@ void Unlisten(const engine::Ref<engine::Object>& widget, int& id) {
 // [SECTION] Start
 
 void PuzzVagon1::OnEnable() {
+    // The level flow asks at the game's first attempt start; the scene may go live in the same frame.
+    if (GestorVagon* flow = GestorVagon::instance.TryGet(); flow != nullptr && !flow->attemptStarted) {
+        engine::Ref<PuzzVagon1> self = this;
+        flow->opening = [self] {
+            PuzzVagon1* wagon = self.TryGet();
+            return wagon != nullptr && wagon->OpenTutorial();
+        };
+    }
     Invoke("CogeRef", kRefDelay);
     Invoke("Light2", kLight2Delay);
     Invoke("Light3", kLight3Delay);
 }
 
 void PuzzVagon1::OnStart() {
+    TakeHud();
+}
+
+void PuzzVagon1::TakeHud() {
     cutScMapa = GameGestor::Instance->myCutScene;
     myHUD = OrvHud::Instance;
     myTouchHud = myHUD->object().GetComponent<TouchActions>();
@@ -79,6 +93,8 @@ void PuzzVagon1::OnStart() {
 
 void PuzzVagon1::OnDestroy() {
     DisconnectTutorial();
+    if (GestorVagon* flow = GestorVagon::instance.TryGet(); flow != nullptr && !flow->attemptStarted)
+        flow->opening = nullptr;
 }
 
 void PuzzVagon1::Light2() {
@@ -118,10 +134,18 @@ void PuzzVagon1::DisconnectTutorial() {
 
 // [SECTION] Tutorial
 
+bool PuzzVagon1::OpenTutorial() {
+    if (initTuto || endedTuto || pref::Get(world(), pref::showtuto) != 1) return false;
+    if (!myTouchHud) TakeHud();  // asked before this component's first frame
+    FaseCero();
+    return true;
+}
+
 void PuzzVagon1::FaseCero() {
     if (endedTuto) return;
     Play(0);
     initTuto = true;
+    RaiseDialogue(true);
     GameGestor::Instance->CVControlMenu(true);
     myTouchHud->UseControls(false);
     ShowSkipButton(true);
@@ -215,7 +239,11 @@ void PuzzVagon1::LastStepTuto() {
     ShowSkipButton(false);
     initTuto = false;
     endedTuto = true;
+    // Seen once, like the intro: later games start at once unless the settings ask for it again.
+    pref::Set(world(), pref::showtuto, 0);
+    pref::Save(world());
     DisconnectTutorial();
+    RaiseDialogue(false);
     widget::Show(myTouchHud->btnHari, false);
     GameGestor::Instance->CVControlMenu(true);
     myTouchHud->UseControls(true);
@@ -224,7 +252,8 @@ void PuzzVagon1::LastStepTuto() {
 }
 
 void PuzzVagon1::SigueJugando() {
-    myTouchHud->DisableVideoBtn(false);
+    // The hint buttons come back: the attempt that just began showed them and must keep them.
+    myTouchHud->DisableVideoBtn(true);
     widget::Show(myTouchHud->fondoHari, false);
     SetBlend(false);
     if (GestorIA* ai = GestorIA::Instance.TryGet()) ai->EnCinematico(true);
@@ -244,6 +273,20 @@ void PuzzVagon1::Play(int clip) {
     }
     audioSour->clip = clips[static_cast<std::size_t>(clip)];
     audioSour->Play();
+}
+
+void PuzzVagon1::RaiseDialogue(bool overCover) {
+    // The first lines are read on the black cover, which takes the taps meant for the guide button.
+    engine::Object* dialogue = myTouchHud->fondoHari.TryGet();
+    auto* canvas = dialogue != nullptr ? dialogue->GetComponent<engine::Canvas>() : nullptr;
+    if (canvas == nullptr) return;
+    if (overCover) {
+        if (dialogueOrder_ < 0) dialogueOrder_ = canvas->sortingOrder;
+        canvas->sortingOrder = kDialogueOverCover;
+    } else if (dialogueOrder_ >= 0) {
+        canvas->sortingOrder = dialogueOrder_;
+        dialogueOrder_ = -1;
+    }
 }
 
 void PuzzVagon1::SetPortrait(const std::string& sprite) {

@@ -6,10 +6,12 @@
 // - When enabled: references taken after 0.1 s (CogeRef: the guide button and the dialogue background go
 //   to UpdateFrase, the skip button to SkipTutorial, chapter 1 and `llave1` to the ads manager), `luz2`
 //   on after 0.25 s, `luz3` after 0.55 s.
-// - Tutorial: FaseCero opens it, each tap on the guide button moves it a line on, line 10 starts the first
-//   attempt and ends it for good. The tap and skip handlers act only while it runs and are removed when it
-//   ends, so a later tap never starts a new attempt; a skip starts exactly one attempt (the level flow's own
-//   skip handler has one queued: it is called off).
+// - Tutorial: the level flow hands it the game's first attempt start when the "showtuto" preference is on
+//   (a first game, or asked for in the settings). FaseCero opens it, each tap on the guide button moves it
+//   a line on, line 10 starts the first attempt and ends it for good (and turns the preference off). The tap
+//   and skip handlers act only while it runs and are removed when it ends, so a later tap never starts a new
+//   attempt; a skip starts exactly one attempt (the level flow's own skip handler has one queued: it is
+//   called off).
 // - Keypad: PuzzleFinal(digit) appends to the entry shown on `texCode`; "3719" opens the gate (once), four
 //   wrong digits show "Error" and clear it.
 // - The cable overlay (a template) is reached by its buttons "CompletedBtn" and "ExitBtn"; the mini-game
@@ -51,6 +53,7 @@ class PuzzVagon1 : public engine::Component {
     static constexpr float kGateCinematic = 5.f;      // s the gate cinematic plays
     static constexpr float kCableFollowUp = 10.f;     // s from winning the cables to the next line
     static constexpr float kWindowDelay = 0.5f;       // s from winning the cables to the window opening
+    static constexpr int kDialogueOverCover = 15;     // draw order of the dialogue while the tutorial runs
 
     engine::Ref<MenuHUD> myMenu;                // found 0.1 s after enabling
     int fraseEnd1 = 0;                          // = 0: last tutorial line shown
@@ -93,6 +96,7 @@ class PuzzVagon1 : public engine::Component {
     // --- Tutorial ---
     void CogeRef();
     void FaseCero();
+    bool OpenTutorial();  // the game's opening: FaseCero when the player wants the tutorial; true if it ran
     void AbreDialogo();
     void UpdateFrase();
     void SkipTutorial();
@@ -134,6 +138,8 @@ class PuzzVagon1 : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void TakeHud();
+    void RaiseDialogue(bool overCover);
     void Play(int clip);
     void SetPortrait(const std::string& sprite);
     void DisconnectTutorial();
@@ -142,6 +148,7 @@ class PuzzVagon1 : public engine::Component {
     int guideListener_ = 0;  // click listener ids on the guide button, the dialogue background, the skip
     int backgroundListener_ = 0;
     int skipListener_ = 0;
+    int dialogueOrder_ = -1;  // the dialogue's own draw order while raised
 };
 
 }  // namespace umbravox

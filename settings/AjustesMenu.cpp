@@ -73,6 +73,8 @@ void AjustesMenu::ReadSliders() {
 
 void AjustesMenu::ShowStoredChoices() {
     if (!pref::Has(world(), pref::showintro)) pref::Set(world(), pref::showintro, 1);
+    // A first game opens with the tutorial as it opens with the intro.
+    if (!pref::Has(world(), pref::showtuto)) pref::Set(world(), pref::showtuto, 1);
     chapterDone = pref::Get(world(), pref::chdone);
     chapChoose = 0;
 
@@ -80,12 +82,15 @@ void AjustesMenu::ShowStoredChoices() {
     tgExq->SetIsOnWithoutNotify(pref::Get(world(), pref::HQExtreme) == 1);
     tgFps->SetIsOnWithoutNotify(pref::Get(world(), pref::FPSChoose) == 1);
     tglIntro->SetIsOnWithoutNotify(pref::Get(world(), pref::showintro) == 1);
+    if (engine::Toggle* tuto = tglTuto.TryGet())
+        tuto->SetIsOnWithoutNotify(pref::Get(world(), pref::showtuto) == 1);
     ToGLFog(tgFog->isOn());
     ToGLFPS(tgFps->isOn());
     tgFog->AddListener([this](bool on) { ToGLFog(on); });
     tgExq->AddListener([this](bool on) { ToGLEX(on); });
     tgFps->AddListener([this](bool on) { ToGLFPS(on); });
     tglIntro->AddListener([this](bool on) { ToGlIntro(on); });
+    if (engine::Toggle* tuto = tglTuto.TryGet()) tuto->AddListener([this](bool on) { ToGLTuto(on); });
 
     ShowDifficulty();
     qualityInt = pref::Get(world(), pref::Calidad);

@@ -51,6 +51,7 @@ class AjustesMenu : public engine::Component {
     engine::Ref<engine::Toggle> tgExq;            // extreme quality
     engine::Ref<engine::Toggle> tgFps;            // 60 frames per second
     engine::Ref<engine::Toggle> tglIntro;         // play the intro
+    engine::Ref<engine::Toggle> tglTuto;          // open the next game with the tutorial (optional)
     engine::Ref<engine::Object> btnExitGame;      // hidden on this screen
     bool loading = false;                         // = false // Play was pressed; later presses do nothing
     engine::Ref<engine::Text> txtBtnDificil;      // difficulty picker label

@@ -30,6 +30,7 @@ void RegisterSettingsTypes() {
         .Field("tgFog", &A::tgFog)
         .Field("tgExq", &A::tgExq)
         .Field("tgFps", &A::tgFps)
+        .Field("tglTuto", &A::tglTuto)
         .Field("tglIntro", &A::tglIntro)
         .Field("btnExitGame", &A::btnExitGame)
         .Field("loading", &A::loading)

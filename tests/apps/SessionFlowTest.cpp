@@ -99,8 +99,11 @@ const WayBack kWaysBack[] = {
 class SessionFlowTest : public ::testing::TestWithParam<WayBack> {};
 
 TEST_P(SessionFlowTest, MenuGameMenuGame) {
-    // The intro has been seen: the first day starts at once.
-    GameSession game("", [](Session& session) { session.preferences().SetInt("showintro", 0); });
+    // The intro and the tutorial have been seen: the first day starts at once.
+    GameSession game("", [](Session& session) {
+        session.preferences().SetInt("showintro", 0);
+        session.preferences().SetInt("showtuto", 0);
+    });
     EXPECT_EQ(game.world().data().Project().BuildIndex("Loading"), 0);
     game.Seconds(1);
     ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu(game));

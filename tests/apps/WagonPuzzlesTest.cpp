@@ -20,6 +20,7 @@
 #include "interaction/Puerta.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/World.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
@@ -168,6 +169,31 @@ TEST_F(Tutorial, AfterItEndsTheGuideButtonAndTheSkipNoLongerStartAnAttempt) {
     EXPECT_EQ(wagon->fraseEnd1, PuzzVagon1::kLastLine);
     // The tutorial's handler is gone from the guide button; the dismissal stays.
     EXPECT_EQ(Touch().btnHari->GetComponent<engine::Button>()->ListenerCount(), listeners - 1);
+}
+
+TEST(TutorialOpening, TheFirstAttemptIsHandedToTheTutorialOnlyWhenThePlayerWantsIt) {
+    for (const int wanted : {1, 0}) {
+        SCOPED_TRACE(wanted);
+        GameSession game("ASalaLoader", [wanted](Session& session) {
+            session.preferences().SetInt("showintro", 0);
+            session.preferences().SetInt("showtuto", wanted);
+        });
+        game.Seconds(kSettled);
+        PuzzVagon1& wagon = On<PuzzVagon1>(game, "Wagon1Puzzles/Script");
+        EXPECT_EQ(wagon.initTuto, wanted == 1);
+        // The tutorial's last line starts the first day; without it the day has begun already.
+        EXPECT_EQ(GameGestor::Instance->partida, wanted == 1 ? 0 : 1);
+        if (wanted == 1) {
+            wagon.SkipTutorial();
+            game.Seconds(2);
+            EXPECT_EQ(GameGestor::Instance->partida, 1);
+            EXPECT_EQ(game.session().preferences().GetInt("showtuto"), 0);
+        }
+        // Later attempts start at once: the death rule's restart is never handed over.
+        GestorVagon::instance->ComienzaCasa();
+        game.Seconds(1);
+        EXPECT_EQ(GameGestor::Instance->partida, 2);
+    }
 }
 
 // [SECTION] Sequence board

@@ -44,6 +44,7 @@ std::string ScreenScene() {
                         {"tgExq", "/Extreme"},
                         {"tgFps", "/Fps"},
                         {"tglIntro", "/Intro"},
+                        {"tglTuto", "/Tutorial"},
                         {"btnExitGame", "/Exit"},
                         {"txtBtnDificil", "/DifficultyLabel"},
                         {"txtBtnQuality", "/QualityLabel"},
@@ -63,6 +64,7 @@ std::string ScreenScene() {
                     Widget("Extreme", "Toggle"),
                     Widget("Fps", "Toggle"),
                     Widget("Intro", "Toggle"),
+                    Widget("Tutorial", "Toggle"),
                     Widget("DifficultyLabel", "Text"),
                     Widget("QualityLabel", "Text"),
                     Widget("ChapterLabel", "Text"),
@@ -105,7 +107,7 @@ class SettingsScreenTest : public ::testing::Test {
     engine::Preferences* store = nullptr;
 };
 
-TEST_F(SettingsScreenTest, AFirstStartShowsTheDefaultsAndMarksTheIntroToPlay) {
+TEST_F(SettingsScreenTest, AFirstStartShowsTheDefaultsAndMarksTheIntroAndTutorialToPlay) {
     Start();
     EXPECT_EQ(Label("DifficultyLabel"), "btnDifi0");
     EXPECT_EQ(Label("Descrip"), "Mode0");
@@ -114,6 +116,8 @@ TEST_F(SettingsScreenTest, AFirstStartShowsTheDefaultsAndMarksTheIntroToPlay) {
     EXPECT_FALSE(On("Fps"));
     EXPECT_TRUE(On("Intro"));
     EXPECT_EQ(store->GetInt("showintro"), 1);
+    EXPECT_TRUE(On("Tutorial"));
+    EXPECT_EQ(store->GetInt("showtuto"), 1);
     EXPECT_FLOAT_EQ(store->GetFloat("looksensitivity"), 10.f);
     EXPECT_FLOAT_EQ(store->GetFloat("volume"), 1.f);
     EXPECT_FLOAT_EQ(tw->GetSystem<engine::AudioSystem>()->ListenerVolume(), 1.f);
@@ -129,6 +133,7 @@ TEST_F(SettingsScreenTest, StoredChoicesComeBackAndAreApplied) {
     store->SetInt("Niebla", 1);
     store->SetInt("FPSChoose", 1);
     store->SetInt("showintro", 0);
+    store->SetInt("showtuto", 0);
     Start();
     // The player's volume is kept (it used to be reset to full at every visit of the menu).
     EXPECT_FLOAT_EQ(Value("Volume"), 0.3f);
@@ -142,6 +147,7 @@ TEST_F(SettingsScreenTest, StoredChoicesComeBackAndAreApplied) {
     EXPECT_TRUE(tw->GetSystem<engine::RenderSettings>()->fog);
     EXPECT_EQ(tw->GetSystem<engine::Services>()->display.TargetFrameRate(), 60);
     EXPECT_FALSE(On("Intro")) << "a stored choice is not overwritten";
+    EXPECT_FALSE(On("Tutorial"));
 }
 
 TEST_F(SettingsScreenTest, PickersWrapAroundTheirRange) {
@@ -172,11 +178,13 @@ TEST_F(SettingsScreenTest, TogglesStoreTheirStateOnceTheScreenIsUp) {
     tw->Find("Fog")->GetComponent<engine::Toggle>()->SetIsOn(true);
     tw->Find("Fps")->GetComponent<engine::Toggle>()->SetIsOn(true);
     tw->Find("Intro")->GetComponent<engine::Toggle>()->SetIsOn(false);
+    tw->Find("Tutorial")->GetComponent<engine::Toggle>()->SetIsOn(false);
     EXPECT_EQ(store->GetInt("Niebla"), 1);
     EXPECT_TRUE(tw->GetSystem<engine::RenderSettings>()->fog);
     EXPECT_EQ(store->GetInt("FPSChoose"), 1);
     EXPECT_EQ(tw->GetSystem<engine::Services>()->display.TargetFrameRate(), 60);
     EXPECT_EQ(store->GetInt("showintro"), 0);
+    EXPECT_EQ(store->GetInt("showtuto"), 0);
 }
 
 TEST_F(SettingsScreenTest, TheHintButtonAlternatesStartingWithHidden) {
