@@ -336,7 +336,13 @@ void StateController::DaleKill() {
             mJump->Jumpscare1();
         }
     }
-    if (imWorker) {
+    // An enemy of no kind would take the player with no scare to end the capture, leaving him frozen for
+    // good: it takes him as a worker does.
+    const bool noKind = !imBoss && !imWorker && !imCyborg;
+    if (noKind)
+        engine::Log::Warning("StateController: '" + object().name() +
+                             "' is of no kind; it captures as a worker");
+    if (imWorker || noKind) {
         animCtrl->JumpSCare();
         mJump->JumpWorker();
     }
