@@ -21,7 +21,8 @@ namespace umbravox {
 template <class T>
 [[nodiscard]] T* LinkedPart(const engine::Object* root, std::string_view caller, std::string_view link) {
     if (T* part = root != nullptr ? root->GetComponentInChildren<T>(true) : nullptr) return part;
-    engine::Log::Warning(std::string(caller) + ": " + std::string(link) + " has no " + engine::TypeOf<T>().name);
+    engine::Log::Warning(std::string(caller) + ": " + std::string(link) + " has no " +
+                         engine::TypeOf<T>().name);
     return nullptr;
 }
 

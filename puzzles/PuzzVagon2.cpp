@@ -104,7 +104,8 @@ void PuzzVagon2::AciertaRobot() {
     if (stepMontaje >= 1 && stepMontaje <= kStages) (*parts[stepMontaje - 1])->SetActive(true);
     MoveBody(kStageMove, true);
     if (stepMontaje == kFinished) {
-        if (auto* rail = LinkedPart<MoveBasico>(mvCamRail.TryGet(), kCaller, "mvCamRail")) rail->DisableControl();
+        if (auto* rail = LinkedPart<MoveBasico>(mvCamRail.TryGet(), kCaller, "mvCamRail"))
+            rail->DisableControl();
         GameGestor::Instance->SacaTexto("m2RobotDone");
         Invoke("ActivaRoomba", kActivateDelay);
     }
@@ -150,7 +151,8 @@ void PuzzVagon2::ResetRobot() {
         RoombaOB->SetPosition(posInitromba);
     }
     stepMontaje = 0;
-    if (auto* camera = LinkedPart<CamControlFactory>(mCamFac.TryGet(), kCaller, "mCamFac")) camera->ResetCamGuia();
+    if (auto* camera = LinkedPart<CamControlFactory>(mCamFac.TryGet(), kCaller, "mCamFac"))
+        camera->ResetCamGuia();
     MenuHUD::Instance->FadeBackBlack->DoFadeOut();
 }
 
@@ -168,11 +170,13 @@ void PuzzVagon2::DropHeld() {
 }
 
 void PuzzVagon2::SetRobotController(bool on) {
-    if (auto* robot = LinkedPart<CtrlRobot>(RoombaCompleto.TryGet(), kCaller, "RoombaCompleto")) robot->SetEnabled(on);
+    if (auto* robot = LinkedPart<CtrlRobot>(RoombaCompleto.TryGet(), kCaller, "RoombaCompleto"))
+        robot->SetEnabled(on);
 }
 
 void PuzzVagon2::PlaceRobot() {
-    if (auto* robot = LinkedPart<CtrlRobot>(RoombaCompleto.TryGet(), kCaller, "RoombaCompleto")) robot->MyOnEnable();
+    if (auto* robot = LinkedPart<CtrlRobot>(RoombaCompleto.TryGet(), kCaller, "RoombaCompleto"))
+        robot->MyOnEnable();
 }
 
 void PuzzVagon2::SetRobotKinematic(bool on) {
@@ -273,7 +277,8 @@ void PuzzVagon2::FinWG2() {
         engine::Log::Warning("PuzzVagon2: no escape cinematic on '" + object().name() + "', play goes on");
         mescasa->ComunFinCinematic();
     }
-    if (auto* analytics = LinkedPart<CustomAnalytics>(&GameGestor::Instance->object(), kCaller, "the game manager"))
+    if (auto* analytics =
+            LinkedPart<CustomAnalytics>(&GameGestor::Instance->object(), kCaller, "the game manager"))
         analytics->Lv1Done(2);
 }
 

@@ -23,7 +23,8 @@ void PuzzVagon3::SendhintHari(const std::string& cual) {
 }
 
 void PuzzVagon3::LoadVG4() {
-    if (auto* analytics = LinkedPart<CustomAnalytics>(&GameGestor::Instance->object(), "PuzzVagon3", "the game manager"))
+    if (auto* analytics =
+            LinkedPart<CustomAnalytics>(&GameGestor::Instance->object(), "PuzzVagon3", "the game manager"))
         analytics->Lv1Done(3);
 }
 

@@ -48,7 +48,8 @@ void PuzzVagon4Ext::ActivaWorkersComer() {
     Hint("lv5step1");
     if (engine::Object* torch = antorcha.TryGet()) torch->SetActive(true);
     if (engine::Object* gone = antorchaWorker.TryGet()) world().Destroy(gone);
-    if (auto* eats = LinkedPart<StateController>(worker.TryGet(), "PuzzVagon4Ext", "worker")) eats->ToComer(posUno.TryGet());
+    if (auto* eats = LinkedPart<StateController>(worker.TryGet(), "PuzzVagon4Ext", "worker"))
+        eats->ToComer(posUno.TryGet());
 }
 
 void PuzzVagon4Ext::ActivaRuedas() {

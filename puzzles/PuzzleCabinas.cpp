@@ -141,7 +141,8 @@ void PuzzleCabinas::PuzzleInocular(engine::Object* bjetoADesactivar) {
     // A citizen already chosen has its collider off: a direct call must not count it twice.
     if (collider != nullptr && !collider->enabled()) return;
     busy = true;
-    if (auto* skin = LinkedPart<MeshCambiador>(bjetoADesactivar, kCaller, "citizen '" + bjetoADesactivar->name() + "'"))
+    if (auto* skin = LinkedPart<MeshCambiador>(bjetoADesactivar, kCaller,
+                                               "citizen '" + bjetoADesactivar->name() + "'"))
         skin->CambiaSkin();
     if (collider != nullptr) collider->SetEnabled(false);
     SoundManager::Instance->SoundSonido("inocular");
@@ -175,7 +176,8 @@ void PuzzleCabinas::AbreDoor15() {
         door->DoorOnOff(true);
     else
         engine::Log::Warning("PuzzleCabinas: no door 15 to open");
-    if (auto* console = LinkedPart<MeshBlinkManager>(consola.TryGet(), kCaller, "consola")) console->LlaveEncontrada();
+    if (auto* console = LinkedPart<MeshBlinkManager>(consola.TryGet(), kCaller, "consola"))
+        console->LlaveEncontrada();
     Invoke("Step4Hint", kStep4Delay);
 }
 
