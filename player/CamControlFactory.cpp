@@ -28,11 +28,13 @@ void CamControlFactory::OnUpdate() {
     if (movedown < 0.f) mirando = false;
     if (movedown > 0.f) mirando = true;
     const float dt = world().time().deltaTime;
-    pathPosition += movedown * speed * dt;
+    // Kept on the path: run past an end, a carriage would sit there deaf to the other button until the
+    // overshoot was wound back.
+    pathPosition = std::clamp(pathPosition + movedown * speed * dt, 0.f, 1.f);
     if (controlPath.empty()) return;
     auto* tweens = world().GetSystem<engine::TweenSystem>();
     if (tweens == nullptr) return;
-    const engine::Vec3 goal = engine::Polyline(controlPath).PointAt(std::clamp(pathPosition, 0.f, 1.f));
+    const engine::Vec3 goal = engine::Polyline(controlPath).PointAt(pathPosition);
     engine::TweenOptions move;
     move.duration = dt;
     move.orientToPath = mirando;

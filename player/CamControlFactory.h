@@ -2,7 +2,9 @@
 // A camera carriage that runs along a named path while a button is held (driven-device controls), reset by
 // the robot puzzle.
 //
-// - `pathPosition` runs 0..1 along `controlPath`; Avanza and Retrocede set the signed rate while held.
+// - `pathPosition` runs 0..1 along `controlPath` and stays there; Avanza and Retrocede set the signed rate
+//   while held (the rail's hold buttons). It runs only while not `disabled`: the rail clears that when it
+//   docks the player camera on the carriage's guide.
 // - The path named `camino` is taken 1 s after start and again by Acople.
 // - Each frame the carriage is tweened in one frame to the point at `pathPosition` (clamped to the path).
 
@@ -24,7 +26,7 @@ class CamControlFactory : public engine::Component {
     engine::Vec3 posInit{0.f};              // where it started
     std::string camino = "Factory";         // name of the path
     float movedown = 0.f;                   // signed rate
-    float speed = 0.01f;
+    float speed = 0.01f;                    // = 0.01: a held button runs 0.076 × speed of the path a second
     bool disabled = true;
     bool usandoCamFactory = false;
     bool presionado = false;

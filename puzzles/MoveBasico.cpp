@@ -72,8 +72,17 @@ void MoveBasico::EngancheGrua() {
 }
 
 void MoveBasico::DesacoplaCamara() {
+    // Left early, the guide's adjustment would pull the freed camera to the world's origin and the
+    // controls would come up over the walk.
+    CancelInvoke("Ajusta");
+    CancelInvoke("EnableControles");
     usandoCamFactory = false;
-    if (CamControlFactory* factory = mCamCtrl.TryGet()) factory->usandoCamFactory = false;
+    if (CamControlFactory* factory = mCamCtrl.TryGet()) {
+        factory->usandoCamFactory = false;
+        // Its hold button hides with the controls and never hears the release: the motor would run on.
+        if (factory->movedown > 0.f) factory->Avanza(false);
+        if (factory->movedown < 0.f) factory->Retrocede(false);
+    }
     if (SoundManager* sound = SoundManager::Instance.TryGet()) sound->StopSound("12RobotMove");
     ReleaseCamera(kPlayerFov);
     ShowControls(false);

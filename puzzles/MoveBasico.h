@@ -7,7 +7,8 @@
 //   robot starts its first move, and 4.2 s later the rail's controls come up (EnableControles).
 // - RotandoZ / RotandoX slide the camera's local x to the first / second side position over 1 s. A press
 //   toward the side it is already at, or any press while a slide runs, does nothing.
-// - DesacoplaCamara gives the camera back to the player.
+// - DesacoplaCamara gives the camera back to the player: the steps still pending are dropped and a held
+//   carriage button is let go.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"

@@ -26,9 +26,10 @@
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/TouchActions.h"
-#include "puzzles/PendingLink.h"
+#include "puzzles/LinkedPart.h"
 #include "puzzles/PuzzleSkip.h"
 #include "services/AdsGestion.h"
+#include "services/ManagerHariHint.h"
 #include "settings/MenuHUD.h"
 #include "settings/PrefKeys.h"
 #include "ui/OrvHud.h"
@@ -262,7 +263,7 @@ void PuzzVagon1::SigueJugando() {
 }
 
 void PuzzVagon1::SendhintHari(const std::string& cual) {
-    CallPending(&GameGestor::Instance->object(), "ManagerHariHint", "AbreDialogo", cual, "PuzzVagon1");
+    if (auto* guide = RegisteredPart(ManagerHariHint::Instance, "PuzzVagon1")) guide->AbreDialogo(cual);
 }
 
 void PuzzVagon1::Play(int clip) {

@@ -21,10 +21,13 @@
 #include "player/CamController.h"
 #include "player/TouchActions.h"
 #include "puzzles/CameraHold.h"
-#include "puzzles/PendingLink.h"
+#include "puzzles/CtrlRobot.h"
+#include "puzzles/LinkedPart.h"
+#include "puzzles/MoveBasico.h"
 #include "puzzles/PuzzArmarioVG2.h"
 #include "puzzles/PuzzleSkip.h"
 #include "services/AdsGestion.h"
+#include "services/CustomAnalytics.h"
 #include "settings/MenuHUD.h"
 #include "ui/ManagerHud.h"
 #include "ui/OrvHud.h"
@@ -34,7 +37,6 @@ namespace umbravox {
 
 namespace {
 constexpr const char* kCaller = "PuzzVagon2";
-constexpr const char* kRobotController = "CtrlRobot";
 constexpr float kPlayerFov = 60.f;  // degrees
 }  // namespace
 
@@ -102,7 +104,8 @@ void PuzzVagon2::AciertaRobot() {
     if (stepMontaje >= 1 && stepMontaje <= kStages) (*parts[stepMontaje - 1])->SetActive(true);
     MoveBody(kStageMove, true);
     if (stepMontaje == kFinished) {
-        CallPending(mvCamRail.TryGet(), "MoveBasico", "DisableControl", {}, kCaller);
+        if (auto* rail = LinkedPart<MoveBasico>(mvCamRail.TryGet(), kCaller, "mvCamRail"))
+            rail->DisableControl();
         GameGestor::Instance->SacaTexto("m2RobotDone");
         Invoke("ActivaRoomba", kActivateDelay);
     }
@@ -121,12 +124,16 @@ void PuzzVagon2::ActivaRoomba() {
 
 void PuzzVagon2::ChangeRoomba() {
     if (engine::Object* cam = mCamFac.TryGet()) {
+        // Finished by a skip while he sits at the line, the player camera still hangs from it: it would go
+        // dark with it.
+        CamController* rig = CamController::instance.TryGet();
+        if (rig != nullptr && rig->object().IsChildOf(*cam)) InteractionManagerScript::Instance->Levantate();
         cam->SetActive(false);
         if (auto* box = cam->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     }
     roombaCompleto = true;
     RoombaCompleto->SetActive(true);
-    CallPending(RoombaCompleto.TryGet(), kRobotController, "MyOnEnable", {}, kCaller);
+    PlaceRobot();
     RoombaOB->SetActive(false);
 }
 
@@ -144,12 +151,8 @@ void PuzzVagon2::ResetRobot() {
         RoombaOB->SetPosition(posInitromba);
     }
     stepMontaje = 0;
-    engine::Object* factoryCamera = mCamFac.TryGet();
-    if (auto* rail = factoryCamera != nullptr ? factoryCamera->GetComponentInChildren<CamControlFactory>(true)
-                                              : nullptr)
-        rail->ResetCamGuia();
-    else
-        engine::Log::Warning(std::string(kCaller) + ": mCamFac names no CamControlFactory to reset");
+    if (auto* camera = LinkedPart<CamControlFactory>(mCamFac.TryGet(), kCaller, "mCamFac"))
+        camera->ResetCamGuia();
     MenuHUD::Instance->FadeBackBlack->DoFadeOut();
 }
 
@@ -167,10 +170,13 @@ void PuzzVagon2::DropHeld() {
 }
 
 void PuzzVagon2::SetRobotController(bool on) {
-    if (engine::Component* c = RoombaCompleto->GetComponent(kRobotController))
-        c->SetEnabled(on);
-    else
-        engine::Log::Info(std::string(kCaller) + ": " + kRobotController + " is not linked yet");
+    if (auto* robot = LinkedPart<CtrlRobot>(RoombaCompleto.TryGet(), kCaller, "RoombaCompleto"))
+        robot->SetEnabled(on);
+}
+
+void PuzzVagon2::PlaceRobot() {
+    if (auto* robot = LinkedPart<CtrlRobot>(RoombaCompleto.TryGet(), kCaller, "RoombaCompleto"))
+        robot->MyOnEnable();
 }
 
 void PuzzVagon2::SetRobotKinematic(bool on) {
@@ -189,7 +195,7 @@ void PuzzVagon2::PanelRoomba() {
     RoombaCompleto->SetActive(true);
     SetRobotController(true);
     SetRobotKinematic(true);
-    CallPending(RoombaCompleto.TryGet(), kRobotController, "MyOnEnable", {}, kCaller);
+    PlaceRobot();
     Invoke("Conduce", kDriveDelay);
 }
 
@@ -199,7 +205,7 @@ void PuzzVagon2::PanelCollider() {
 
 void PuzzVagon2::Conduce() {
     MenuHUD::Instance->FadeBackBlack->DoFadeOut();
-    CallPending(RoombaCompleto.TryGet(), kRobotController, "MyOnEnable", {}, kCaller);
+    PlaceRobot();
     InteractionManagerScript::Instance->DockForced(xcv.TryGet());
     SetRobotKinematic(false);
     CamController::instance->object().SetLocalRotation(
@@ -271,7 +277,9 @@ void PuzzVagon2::FinWG2() {
         engine::Log::Warning("PuzzVagon2: no escape cinematic on '" + object().name() + "', play goes on");
         mescasa->ComunFinCinematic();
     }
-    CallPending(&GameGestor::Instance->object(), "CustomAnalytics", "Lv1Done", 2, kCaller);
+    if (auto* analytics =
+            LinkedPart<CustomAnalytics>(&GameGestor::Instance->object(), kCaller, "the game manager"))
+        analytics->Lv1Done(2);
 }
 
 void PuzzVagon2::FinReleVideo() {

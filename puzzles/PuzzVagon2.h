@@ -10,8 +10,9 @@
 // - Relays: only the second placed relay powers the machine. The fourth raised small relay ends the
 //   chapter (FinWG2): markers cleared, the boss activated, cutscene 2 (the level's `cineEscape`), the
 //   chapter's analytics event. It runs once, however often the count is raised afterwards.
-// - The finished robot's controller, the camera rail and the factory camera are reached by name
-//   (CtrlRobot, MoveBasico, CamControlFactory) until they are built.
+// - The finished robot's controller, the camera rail, the factory camera and the analytics reporter are
+//   found by type on the objects the fields name (the reporter beside the game manager); a missing one is
+//   a warning and the call is skipped.
 
 #include <string>
 #include <vector>
@@ -132,6 +133,7 @@ class PuzzVagon2 : public engine::Component {
     void MoveBody(float seconds, bool orient);
     void ShowParts(bool visible);
     void SetRobotController(bool on);
+    void PlaceRobot();
     void SetRobotKinematic(bool on);
     void DropHeld();
 };

@@ -3,7 +3,9 @@
 #include "audio/SoundManager.h"
 #include "core/GameGestor.h"
 #include "platform/core/Object.h"
-#include "puzzles/PendingLink.h"
+#include "puzzles/LinkedPart.h"
+#include "services/CustomAnalytics.h"
+#include "services/ManagerHariHint.h"
 
 namespace umbravox {
 
@@ -17,11 +19,13 @@ void PuzzVagon3::BadWay() {
 }
 
 void PuzzVagon3::SendhintHari(const std::string& cual) {
-    CallPending(&GameGestor::Instance->object(), "ManagerHariHint", "AbreDialogo", cual, "PuzzVagon3");
+    if (auto* guide = RegisteredPart(ManagerHariHint::Instance, "PuzzVagon3")) guide->AbreDialogo(cual);
 }
 
 void PuzzVagon3::LoadVG4() {
-    CallPending(&GameGestor::Instance->object(), "CustomAnalytics", "Lv1Done", 3, "PuzzVagon3");
+    if (auto* analytics =
+            LinkedPart<CustomAnalytics>(&GameGestor::Instance->object(), "PuzzVagon3", "the game manager"))
+        analytics->Lv1Done(3);
 }
 
 }  // namespace umbravox

@@ -17,8 +17,9 @@
 #include "player/TouchActions.h"
 #include "puzzles/CameraHold.h"
 #include "puzzles/CtrlGancho.h"
-#include "puzzles/PendingLink.h"
+#include "puzzles/LinkedPart.h"
 #include "services/AdsGestion.h"
+#include "services/CustomAnalytics.h"
 #include "settings/MenuHUD.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
@@ -79,7 +80,8 @@ void PuzzVagon4::RotaRueda() {
         onFinRuedas.Invoke();
         if (GestorVagon* flow = mGesCasa.TryGet(); flow != nullptr && cinematicaRuedas >= 0)
             flow->PlayCutscene(cinematicaRuedas);
-        CallPending(CoreObject(), "CustomAnalytics", "Lv1Done", 4, kCaller);
+        if (auto* analytics = LinkedPart<CustomAnalytics>(CoreObject(), kCaller, "the game manager"))
+            analytics->Lv1Done(4);
     }
     const int shown = puertaRota < kWheels ? puertaRota : kWheels;
     if (GameGestor* gg = GameGestor::Instance.TryGet())

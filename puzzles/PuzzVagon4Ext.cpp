@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ai/StateController.h"
 #include "audio/SoundManager.h"
 #include "core/GameGestor.h"
 #include "core/OrvCore.h"
@@ -12,7 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
-#include "puzzles/PendingLink.h"
+#include "puzzles/LinkedPart.h"
 
 namespace umbravox {
 
@@ -47,7 +48,8 @@ void PuzzVagon4Ext::ActivaWorkersComer() {
     Hint("lv5step1");
     if (engine::Object* torch = antorcha.TryGet()) torch->SetActive(true);
     if (engine::Object* gone = antorchaWorker.TryGet()) world().Destroy(gone);
-    CallPending(worker.TryGet(), "StateController", "ToComer", posUno.TryGet(), "PuzzVagon4Ext");
+    if (auto* eats = LinkedPart<StateController>(worker.TryGet(), "PuzzVagon4Ext", "worker"))
+        eats->ToComer(posUno.TryGet());
 }
 
 void PuzzVagon4Ext::ActivaRuedas() {

@@ -16,8 +16,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "props/MeshBlinkManager.h"
 #include "props/MeshCambiador.h"
-#include "puzzles/PendingLink.h"
+#include "puzzles/LinkedPart.h"
 
 namespace umbravox {
 
@@ -140,11 +141,9 @@ void PuzzleCabinas::PuzzleInocular(engine::Object* bjetoADesactivar) {
     // A citizen already chosen has its collider off: a direct call must not count it twice.
     if (collider != nullptr && !collider->enabled()) return;
     busy = true;
-    if (auto* skin = bjetoADesactivar->GetComponentInChildren<MeshCambiador>(true))
+    if (auto* skin = LinkedPart<MeshCambiador>(bjetoADesactivar, kCaller,
+                                               "citizen '" + bjetoADesactivar->name() + "'"))
         skin->CambiaSkin();
-    else
-        engine::Log::Warning(std::string(kCaller) + ": citizen '" + bjetoADesactivar->name() +
-                             "' has no MeshCambiador to change its look");
     if (collider != nullptr) collider->SetEnabled(false);
     SoundManager::Instance->SoundSonido("inocular");
     DecreseSlider(kInocular);
@@ -177,7 +176,8 @@ void PuzzleCabinas::AbreDoor15() {
         door->DoorOnOff(true);
     else
         engine::Log::Warning("PuzzleCabinas: no door 15 to open");
-    CallPending(consola.TryGet(), "MeshBlinkManager", "LlaveEncontrada", engine::Value{}, kCaller);
+    if (auto* console = LinkedPart<MeshBlinkManager>(consola.TryGet(), kCaller, "consola"))
+        console->LlaveEncontrada();
     Invoke("Step4Hint", kStep4Delay);
 }
 

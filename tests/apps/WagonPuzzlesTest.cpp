@@ -12,6 +12,7 @@
 
 #include "core/GameGestor.h"
 #include "core/GestorVagon.h"
+#include "core/OrvPlayer.h"
 #include "core/Widgets.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractionManagerScript.h"
@@ -24,6 +25,7 @@
 #include "platform/core/World.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
+#include "player/CamControlFactory.h"
 #include "player/CamController.h"
 #include "player/TouchActions.h"
 #include "puzzles/BtnSetting.h"
@@ -388,6 +390,67 @@ TEST_F(Wagon2, LeavingTheRobotLineOrTheRobotPanelGivesTheViewBack) {
     }
 }
 
+// Seated at the line through the shipped data: the rail hangs the camera from the factory camera.
+TEST(RobotLine, LeavingTheLineAtAnyMomentLeavesNoStepOrMotorRunning) {
+    struct Case {
+        const char* name;
+        double seated;  // s from docking to standing up
+        bool holding;   // the forward button is held as he stands up
+        int stage;      // `stepMontaje` he leaves behind
+    };
+    const Case cases[] = {
+        {"before the robot's first move", 0.1, false, 0},
+        {"before the controls come up", 2.0, false, 1},
+        {"holding the carriage on", 5.0, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession fresh("ASalaLoader");
+        fresh.Seconds(kSettled);
+        engine::Object* dock = fresh.Find("Wagon2Puzzles/Factory/Dock");
+        ASSERT_NE(dock, nullptr);
+        dock->SetActive(true);
+        InteractionManagerScript::Instance->DockForced(dock->GetComponent<InteractableDockScript>());
+        auto& carriage = On<CamControlFactory>(fresh, "Wagon2Puzzles/Factory/Camera");
+        engine::Object& rig = CamController::instance->object();
+        fresh.Seconds(c.holding ? c.seated - 1.0 : c.seated);
+        if (c.holding) {
+            ASSERT_TRUE(rig.IsChildOf(carriage.object())) << "the view hangs from the carriage";
+            carriage.Avanza(true);
+            fresh.Seconds(1.0);
+        }
+        InteractionManagerScript::Instance->Levantate();
+        fresh.Seconds(0.05);
+        const engine::Vec3 parked = carriage.object().Position();
+        fresh.Seconds(6);
+        EXPECT_EQ(rig.parent(), nullptr);
+        EXPECT_TRUE(CamController::instance->enabled());
+        EXPECT_LT(glm::distance(rig.Position(), OrvPlayer::instance->Eyes->Position()), 0.01f)
+            << "the view is at his eyes again";
+        EXPECT_FALSE(fresh.Find("Wagon2Puzzles/Factory/RailControls")->activeSelf());
+        EXPECT_EQ(On<PuzzVagon2>(fresh, "Wagon2Puzzles/Script").stepMontaje, c.stage)
+            << "no move starts for a player who has gone: seated again he would be a stage ahead";
+        EXPECT_EQ(carriage.movedown, 0.f);
+        EXPECT_EQ(carriage.object().Position(), parked) << "the carriage stays where he left it";
+        EXPECT_EQ(fresh.CountTranscript("sound", "play 10LoopMotor "),
+                  fresh.CountTranscript("sound", "stop 10LoopMotor "));
+    }
+}
+
+TEST_F(Wagon2, ARobotFinishedWhileHeSitsAtTheLineGivesTheViewBackFirst) {
+    engine::Object* dock = game.Find("Wagon2Puzzles/Factory/Dock");
+    dock->SetActive(true);
+    InteractionManagerScript::Instance->DockForced(dock->GetComponent<InteractableDockScript>());
+    game.Seconds(1);
+    engine::Object& rig = CamController::instance->object();
+    ASSERT_TRUE(rig.IsChildOf(*game.Find("Wagon2Puzzles/Factory/Camera")));
+    wagon->RoombaAutomatico();  // the robot's skip
+    game.Seconds(1);
+    EXPECT_FALSE(game.Find("Wagon2Puzzles/Factory/Camera")->activeSelf());
+    EXPECT_TRUE(rig.activeInHierarchy()) << "the player camera did not go dark with the factory camera";
+    EXPECT_EQ(rig.parent(), nullptr);
+}
+
 TEST_F(Wagon2, TheCabinetOpensForEveryReportThatLeavesAllThreeLeversRight) {
     PuzzArmarioVG2& cabinet = On<PuzzArmarioVG2>(game, "Wagon2Puzzles/Cabinet");
     void (PuzzArmarioVG2::*const kReport[])(int) = {&PuzzArmarioVG2::Pos1, &PuzzArmarioVG2::Pos2,
@@ -421,17 +484,20 @@ TEST(WrongWay, EachWrongTurnWarnsMoreAndTheThirdWarningRepeats) {
     GameSession game("ASalaLoader");
     game.Seconds(kSettled);
     PuzzVagon3& wagon = On<PuzzVagon3>(game, "Wagon3/Script");
-    engine::LogCapture log;
-    for (int i = 0; i < 4; ++i)
+    std::vector<std::string> lines;
+    for (int i = 0; i < 4; ++i) {
         wagon.BadWay();
-    game.Seconds(0.05);
+        game.Seconds(0.05);
+        lines.push_back(widget::Text(Touch().pistas2));
+    }
     std::vector<std::string> sounds;
     for (const auto& line : game.session().transcript().Lines())
         if (line.kind == "sound" && line.details.rfind("play ops", 0) == 0)
             sounds.push_back(line.details.substr(5, 4));
     EXPECT_EQ(sounds, (std::vector<std::string>{"ops1", "ops2", "ops3", "ops3"}));
-    // The guide's lines go to its dialogue, which is not in the game yet.
-    EXPECT_EQ(log.Count(engine::LogLevel::Info, "ManagerHariHint.AbreDialogo is not linked yet"), 4);
+    // Each warning is the guide's line on the dialogue.
+    EXPECT_EQ(lines, (std::vector<std::string>{"Not that way.", "I told you, not that way!",
+                                               "Turn back, now.", "Turn back, now."}));
 }
 
 // [SECTION] Skip offers

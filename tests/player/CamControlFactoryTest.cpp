@@ -66,5 +66,20 @@ TEST_F(Carriage, BackwardFacesAwayAndTheResetReturnsToTheStartDisabled) {
     EXPECT_EQ(tw->Find("Carriage")->Position(), engine::Vec3(0.f, 2.f, 0.f));
 }
 
+TEST_F(Carriage, HeldPastTheEndItStaysThereAndTheOtherButtonMovesItBackAtOnce) {
+    carriage->Avanza(true);
+    tw.StepSeconds(20.f);  // 1.5 paths' worth at this speed
+    carriage->Avanza(false);
+    tw.Step(2);
+    EXPECT_EQ(carriage->pathPosition, 1.f);
+    EXPECT_NEAR(tw->Find("Carriage")->Position().z, 10.f, 0.01f);
+    carriage->Retrocede(true);
+    tw.StepSeconds(1.f);
+    carriage->Retrocede(false);
+    tw.Step(2);
+    EXPECT_NEAR(carriage->pathPosition, 1.f - 0.076f, 0.002f);
+    EXPECT_NEAR(tw->Find("Carriage")->Position().z, 9.24f, 0.05f);
+}
+
 }  // namespace
 }  // namespace umbravox
