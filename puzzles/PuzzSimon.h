@@ -13,7 +13,7 @@
 //   showing ends.
 // - Solved once and for good (`tomaEmble`): "PuzzleOk", hint "lv6st3" (cleared 5 s later), then the camera
 //   flies to `posCamera` in `waitTime` s and the wagon-5 puzzle on `mPuzVg5` is asked question `pregunta`
-//   (PuzzVagon5.Pregunta, reached by name).
+//   (PuzzVagon5.Pregunta; a missing one is a warning).
 // - Buttons carry IDs 0..n-1 (scene data); sequence steps are drawn from the world's random source.
 
 #include <string>
