@@ -84,6 +84,17 @@ TEST_P(Capture, RunsTheVariantOfItsKindAndHandsTheDeathOver) {
 
 void AsIs(StateController&) {}
 
+// A guard: the baton opens at 0.65 s, the second swing at 1.25 s strikes 0.4 s into its clip; both guards are
+// freed and sent back before the death is handed over.
+const std::vector<Step> kGuardCapture = {{"MuertoQuitaControl", 0.0},
+                                         {"StopSound(iseeyou)", 0.0},
+                                         {"SoundSonido(attack)", 0.0},
+                                         {"SoundSonido(patrolkidding)", 0.65},
+                                         {"SoundSonido(porraGolpe)", 1.65},
+                                         {"FadeBlackIn", 2.35},
+                                         {"SacaTexto(Hint/vk9patrolback)", 4.45},
+                                         {"Muerto", 4.45}};
+
 INSTANTIATE_TEST_SUITE_P(
     ByKind, Capture,
     ::testing::Values(
@@ -111,35 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"FadeBlackIn", 2.98},
                      {"Muerto", 4.98}},
                     false},
-        // A guard: the baton opens at 0.65 s, the second swing at 1.25 s strikes 0.4 s into its clip; both
-        // guards are freed and sent back before the death is handed over.
-        CaptureCase{"Guard",
-                    "Captain",
-                    AsIs,
-                    "Captain/Head/BoneCamera",
-                    {{"MuertoQuitaControl", 0.0},
-                     {"StopSound(iseeyou)", 0.0},
-                     {"SoundSonido(attack)", 0.0},
-                     {"SoundSonido(patrolkidding)", 0.65},
-                     {"SoundSonido(porraGolpe)", 1.65},
-                     {"FadeBlackIn", 2.35},
-                     {"SacaTexto(Hint/vk9patrolback)", 4.45},
-                     {"Muerto", 4.45}},
-                    true},
+        CaptureCase{"Guard", "Captain", AsIs, "Captain/Head/BoneCamera", kGuardCapture, true},
         // An enemy the level left of no kind takes the player as a guard would, never freezing him.
-        CaptureCase{"NoKind",
-                    "Captain",
-                    [](StateController& guard) { guard.imWorker = false; },
-                    "Captain/Head/BoneCamera",
-                    {{"MuertoQuitaControl", 0.0},
-                     {"StopSound(iseeyou)", 0.0},
-                     {"SoundSonido(attack)", 0.0},
-                     {"SoundSonido(patrolkidding)", 0.65},
-                     {"SoundSonido(porraGolpe)", 1.65},
-                     {"FadeBlackIn", 2.35},
-                     {"SacaTexto(Hint/vk9patrolback)", 4.45},
-                     {"Muerto", 4.45}},
-                    true},
+        CaptureCase{"NoKind", "Captain", [](StateController& guard) { guard.imWorker = false; },
+                    "Captain/Head/BoneCamera", kGuardCapture, true},
         // The cyborg's blow: the camera drops where the player stands, the message comes on the black screen.
         CaptureCase{"Cyborg",
                     "Captain",
