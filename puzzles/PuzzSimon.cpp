@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "player/CamController.h"
 #include "puzzles/BtnSetting.h"
+#include "puzzles/LinkedPart.h"
 #include "puzzles/PuzzVagon5.h"
 #include "settings/PrefKeys.h"
 
@@ -220,12 +221,8 @@ engine::Sequence PuzzSimon::TeleportAnim() {
     co_await engine::NextFrame();
     elapsedTime = 0.f;
     cam.SetParent(nullptr, true);
-    engine::Object* trivia = mPuzVg5.TryGet();
-    if (auto* puzzle = trivia != nullptr ? trivia->GetComponentInChildren<PuzzVagon5>(true) : nullptr)
-        puzzle->Pregunta(pregunta);
-    else
-        engine::Log::Warning("PuzzSimon: mPuzVg5 names no PuzzVagon5 to ask question " +
-                             std::to_string(pregunta));
+    if (auto* trivia = LinkedPart<PuzzVagon5>(mPuzVg5.TryGet(), "PuzzSimon", "mPuzVg5"))
+        trivia->Pregunta(pregunta);
 }
 
 }  // namespace umbravox

@@ -336,7 +336,7 @@ void PuzzVagon1::ShowKeypad(const std::string& text) {
 void PuzzVagon1::JuegoCable() {
     if (wdDone || opnGame) return;
     if (!CVCables) {
-        engine::Log::Info("PuzzVagon1: the cable mini-game is not linked yet");
+        engine::Log::Warning("PuzzVagon1: '" + object().name() + "' names no cable overlay (CVCables)");
         return;
     }
     opnGame = true;
